@@ -1,0 +1,5 @@
+# Sources of this folder that need no window (linked by the program, tests and fuzzers).
+target_sources(quizzora_core PRIVATE
+  app/shared_state.h
+  app/shared_state.cpp
+)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class QLabel;
+
+// The look that every screen shares: twips, colours, fonts, pictures and placing.
+namespace screen_look {
+
+constexpr int twips_per_pixel = 15;
+constexpr int px(int twips) { return twips / twips_per_pixel; }
+inline QRect twips_rect(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+inline const QColor teal{0, 128, 128};
+inline const QColor white{255, 255, 255};
+inline const QColor yellow{255, 255, 0};
+inline const QColor red{255, 0, 0};
+inline const QColor green{0, 255, 0};
+inline const QColor button_grey{192, 192, 192};
+
+// Comic Sans MS (Comic Neue stands in on Linux), Arial (Liberation Sans), MS Sans Serif.
+QFont comic_sans(double point_size, bool bold = false);
+QFont arial(double point_size, bool bold = false);
+QFont ms_sans_serif(double point_size, bool bold = false);
+
+// Resource paths of the pictures carried with the program.
+inline const QString sign_in_background = QStringLiteral(":/assets/sign_in_background.svg");
+inline const QString splash_picture = QStringLiteral(":/assets/splash_picture.svg");
+inline const QString check_mark_picture = QStringLiteral(":/assets/check_mark.svg");
+inline const QString window_icon = QStringLiteral(":/assets/window_icon.svg");
+
+// A main screen: fixed size from twips, fixed single border, no minimise or
+// maximise box, the caption and the window icon.
+void make_main_screen(QWidget* screen, const QString& caption, int width_twips, int height_twips);
+
+// Shows a picture as the screen's background, over a fill colour (teal for most
+// screens). The picture is a child label kept behind every other control.
+QLabel* show_background(QWidget* screen, const QString& picture, const QColor& fill = teal);
+
+// A label placed at left/top twips, with text colour and font; transparent.
+QLabel* make_label(QWidget* parent, const QString& object_name, const QString& text, const QFont& font,
+                   const QColor& colour = white);
+
+// centre_on_screen: centred horizontally, 200 twips above the vertical centre
+// of the whole display. A display smaller than the screen gives a negative place.
+void centre_on_screen(QWidget* screen);
+QPoint centred_place(const QSize& display, const QSize& screen);
+
+}  // namespace screen_look

@@ -1,0 +1,1 @@
+#include "app/shared_state.h"

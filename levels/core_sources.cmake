@@ -1,0 +1,3 @@
+# Sources of this folder that need no window (linked by the program, tests and fuzzers).
+target_sources(quizzora_core PRIVATE
+)

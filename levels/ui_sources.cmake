@@ -1,0 +1,3 @@
+# Screens and widgets of this folder.
+target_sources(quizzora_ui PRIVATE
+)
