@@ -101,8 +101,6 @@ public:
     QString score_log_path() const;
 
 private:
-    MarksReadResult read_marks_into_state();
-
     SharedState& state_;
     QString working_dir_;
     Today today_;

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -59,6 +60,39 @@ QLabel* make_label(QWidget* parent, const QString& object_name, const QString& t
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
+}
+
+QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text, const QFont& font,
+                         const QColor& face)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(object_name);
+    if (font != QFont())
+        button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, face);
+    // Black captions, except that a disabled button keeps its greyed caption.
+    palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+    return button;
+}
+
+TitleCard make_title_card(QWidget* screen, Qt::WindowFlags flags, const QString& window_title,
+                          const QRect& title_place, const QRect& version_place)
+{
+    screen->setWindowFlags(flags | Qt::FramelessWindowHint);
+    screen->setWindowTitle(window_title);
+    screen->setWindowIcon(QIcon(window_icon));
+    screen->setFixedSize(px(8040), px(4260));
+
+    TitleCard card;
+    card.title = make_label(screen, QStringLiteral("Label1"), QStringLiteral("Quizzora"), comic_sans(27.75));
+    card.title->setGeometry(title_place);
+    card.title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    card.version = make_label(screen, QStringLiteral("Label5"), QStringLiteral("Version 1.0"), comic_sans(9.75, true));
+    card.version->setGeometry(version_place);
+    return card;
 }
 
 QPoint centred_place(const QSize& display, const QSize& screen)

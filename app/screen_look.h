@@ -7,6 +7,7 @@
 
 class QWidget;
 class QLabel;
+class QPushButton;
 
 // The look that every screen shares: twips, colours, fonts, pictures and placing.
 namespace screen_look {
@@ -47,6 +48,21 @@ QLabel* show_background(QWidget* screen, const QString& picture, const QColor& f
 // A label placed at left/top twips, with text colour and font; transparent.
 QLabel* make_label(QWidget* parent, const QString& object_name, const QString& text, const QFont& font,
                    const QColor& colour = white);
+
+// A command button: grey face unless another colour is given. A default QFont
+// keeps the screen's own font.
+QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text,
+                         const QFont& font = QFont(), const QColor& face = button_grey);
+
+// The splash screen and the about box: a borderless window the size of the
+// splash picture (with the given window flags) showing "Quizzora" in large
+// centred letters and "Version 1.0" below, at the given places.
+struct TitleCard {
+    QLabel* title = nullptr;    // Label1
+    QLabel* version = nullptr;  // Label5
+};
+TitleCard make_title_card(QWidget* screen, Qt::WindowFlags flags, const QString& window_title,
+                          const QRect& title_place, const QRect& version_place);
 
 // centre_on_screen: centred horizontally, 200 twips above the vertical centre
 // of the whole display. A display smaller than the screen gives a negative place.

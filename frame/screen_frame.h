@@ -17,8 +17,9 @@ struct Program;
 // The menu bar of the seven framed screens (the study screen, Levels One to
 // Five and the scores screen): Level, Subject, Options, Help and Exit.
 //
-// Every screen of the program is a QMainWindow: the bar lives in its
-// menuBar(), the controls in its centralWidget(). The window is 640 x 339
+// Every screen with a menu bar (these seven and the welcome screen) is a
+// QMainWindow: the bar lives in its menuBar(), the controls in its
+// centralWidget(). The window is 640 x 339
 // pixels in all (screen_look::make_main_screen), so the central widget is that
 // size less the bar's height; control places in twips count from the central
 // widget's top left corner, below the bar.
@@ -89,15 +90,13 @@ public:
     // The item of a subject value (-1, 0, 1..42), or nullptr.
     QAction* subject_item(int subject) const;
 
-signals:
-    // After the item's work; for screens that want to know (tests mostly).
-    void sound_changed(bool on);
-
 private:
     void build_level_menu(QMenuBar* bar);
     void build_subject_menu(QMenuBar* bar);
     void build_options_menu(QMenuBar* bar);
+    void set_menu_state_initial();
     bool refuse_marked_game(int level, int subject);
+    void start_new_game(int level);
 
     QMainWindow* screen_;
     FramedScreen kind_;
@@ -109,11 +108,11 @@ private:
 };
 
 // Help (six topics, then About) and Exit: the end of every bar, and the whole
-// bar of the welcome screen.
-void add_help_and_exit_menus(QMenuBar* bar, QWidget* screen, Program& program);
-
-// Help item i: help_topic := i, the help screen closes if open and opens on topic i.
-void open_help_topic(Program& program, int topic);
+// bar of the welcome screen. help_menu_name is the Help menu's objectName
+// ("help_m" on the framed screens, "help_grand_menu" on the welcome screen).
+// Help item i sets help_topic, closes the help screen if open and opens it on
+// topic i; About shows the about box; Exit runs confirm_quit.
+void add_help_and_exit_menus(QMenuBar* bar, QWidget* screen, Program& program, const QString& help_menu_name);
 
 // confirm_quit: "Are You Sure You Want To Quit?"; Yes opens the goodbye screen
 // (everything else stays open), No changes nothing. Gives true on Yes.

@@ -27,8 +27,12 @@ public:
     void set_welcome_screen(Factory make);
     void set_goodbye_screen(Factory make);
     bool has_level_screen(int level) const;
+    // True when open(target) would give a screen (a level 0..5, scores or welcome).
+    bool has_screen(int target) const;
 
-    // Opens a screen without closing another: the sign-in hand-over.
+    // Opens a screen without closing another: the sign-in hand-over. The factory
+    // builds the screen and runs its load (which may show it); open() shows it
+    // when the load did not, and makes it delete itself on close.
     // Gives the new screen, or nullptr when there is no such screen.
     QWidget* open(int target);
 
@@ -38,10 +42,12 @@ public:
     QWidget* switch_screen(QWidget* current, int target);
 
     // Opens the one goodbye screen over whatever is open, or brings it to the front.
+    // The goodbye screen is GoodByeForm unless set_goodbye_screen gives another.
     void show_goodbye();
 
-    // Ends the program at once with the exit code: every screen disappears and no
-    // closing handler runs. Tests replace the quit step to observe it.
+    // Ends the program at once with the exit code: every screen disappears (hidden,
+    // not closed, so no closing handler runs), then the quit step leaves the event
+    // loop with the code. Tests replace the quit step to observe it.
     void end_program(int exit_code = 0);
     void set_quit(Quit quit);
 

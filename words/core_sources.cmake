@@ -4,4 +4,6 @@ target_sources(quizzora_core PRIVATE
   words/word_bank.cpp
   words/word_sets.h
   words/word_sets.cpp
+  words/marking.h
+  words/marking.cpp
 )

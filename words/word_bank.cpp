@@ -63,6 +63,15 @@ QString format_fault(const std::vector<RawLine>& lines, bool too_long)
     return QString();
 }
 
+// Lower case letter by letter, so that positions in the result are positions
+// in the text (a one-byte-per-character file holds no letter that grows).
+QString lower_case(QString text)
+{
+    for (QChar& c : text)
+        c = c.toLower();
+    return text;
+}
+
 QString without_end_mark(QString text)
 {
     if (text.endsWith(QLatin1Char(end_mark)))
@@ -243,19 +252,23 @@ QString quiz_word(const QString& word_line)
     QString word = bare_word(word_line);
     for (int i = 0; i < 2 && word.endsWith(QLatin1Char(' ')); ++i)
         word.chop(1);
-    return word.toLower();
+    return lower_case(word);
 }
 
 QString blank_out_word(const QString& text, const QString& word)
 {
     if (word.isEmpty())
         return text;
+    // Each pass searches the lower-case form of the text as it now stands; the
+    // blank is the same in both forms, so one lower-casing serves every pass.
     QString result = text;
+    QString lower = lower_case(text);
     for (int pass = 0; pass < blank_out_passes; ++pass) {
-        const qsizetype at = result.toLower().indexOf(word);
+        const qsizetype at = lower.indexOf(word);
         if (at < 0)
             break;
         result.replace(at, word.size(), blank);
+        lower.replace(at, word.size(), blank);
     }
     return result;
 }

@@ -77,7 +77,8 @@ struct WordBank {
         QString reason;        // in plain words, e.g. "its answer letter is not A to E"
     };
 
-    std::array<WordEntry, max_bank_records + 1> entries{};  // index 0 holds nothing
+    // Index 0 holds nothing; kept on the heap, as the bank is too big for a stack.
+    std::vector<WordEntry> entries = std::vector<WordEntry>(max_bank_records + 1);
     int record_count = 0;       // records found (well-formed or not), at most 844
     bool opened = false;        // false: the file could not be opened or read
     QString error;              // why it could not be read; empty when opened

@@ -1,0 +1,238 @@
+#include "app/name_form.h"
+
+#include "app/player_files.h"
+#include "app/player_name_rules.h"
+#include "app/player_prompt.h"
+#include "app/program.h"
+#include "app/screen_look.h"
+#include "app/sound_cues.h"
+#include "frame/screen_switcher.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace screen_look;
+
+namespace {
+
+// The roster list keeps its names in alphabetical order, regardless of case
+// (names differing only in case keep a fixed order between them).
+class RosterItem : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        const int order = text().compare(other.text(), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : text() < other.text();
+    }
+};
+
+// White bold Comic Sans on teal, for the name box and the list.
+void paint_white_on_teal(QWidget* control)
+{
+    control->setFont(comic_sans(9.75, true));
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, teal);
+    palette.setColor(QPalette::Text, white);
+    control->setPalette(palette);
+}
+
+QLabel* make_wrapping_note(QWidget* parent, const QString& name, const QString& text, const QRect& place)
+{
+    QLabel* note = make_label(parent, name, text, comic_sans(9.75, true));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note->setGeometry(place);
+    return note;
+}
+
+QLabel* make_heading(QWidget* parent, const QString& name, const QString& text, int left, int top)
+{
+    QLabel* heading = make_label(parent, name, text, comic_sans(14.25, true));
+    heading->move(px(left), px(top));
+    heading->adjustSize();
+    return heading;
+}
+
+const QString marks_title = QStringLiteral("Your Marks");
+const QString score_log_title = QStringLiteral("Score Log");
+
+}  // namespace
+
+NameForm::NameForm(Program& program, QWidget* parent) : QWidget(parent), program_(program)
+{
+    setObjectName(QStringLiteral("name_form"));
+    make_main_screen(this, QStringLiteral(" Quizzora Sign In"), 9600, 5085);
+
+    Label1_1 = make_heading(this, QStringLiteral("Label1(1)"), QStringLiteral("Welcome to Quizzora"), 720, 480);
+    Label1_0 = make_heading(this, QStringLiteral("Label1(0)"), QStringLiteral("Please sign in:"), 720, 840);
+    Label2 = make_wrapping_note(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("First time players, please type your name.  When you're done, click OK."),
+        twips_rect(720, 1320, 4725, 810));
+    // The note reaches under the name box; wrap its words before the box.
+    Label2->setContentsMargins(0, 0, Label2->geometry().right() - px(5160) + px(120), 0);
+    Label3 = make_wrapping_note(this, QStringLiteral("Label3"),
+                                QStringLiteral("Otherwise, please select your name from the list."),
+                                twips_rect(720, 1980, 4095, 675));
+
+    player_name_textbox = new QLineEdit(this);
+    player_name_textbox->setObjectName(QStringLiteral("player_name_textbox"));
+    player_name_textbox->setGeometry(twips_rect(5160, 1380, 2295, 405));
+    paint_white_on_teal(player_name_textbox);
+
+    ok_button = make_button(this, QStringLiteral("ok_button"), QStringLiteral("OK"));
+    ok_button->setGeometry(twips_rect(7560, 1395, 675, 375));
+
+    player_name_list = new QListWidget(this);
+    player_name_list->setObjectName(QStringLiteral("player_name_list"));
+    player_name_list->setGeometry(twips_rect(5160, 2040, 2295, 2055));
+    player_name_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    player_name_list->setSortingEnabled(true);
+    paint_white_on_teal(player_name_list);
+    player_name_list->installEventFilter(this);
+
+    setTabOrder(player_name_textbox, ok_button);
+    setTabOrder(ok_button, player_name_list);
+
+    connect(player_name_textbox, &QLineEdit::textChanged, ok_button, [this] { ok_button->setEnabled(true); });
+    connect(player_name_textbox, &QLineEdit::returnPressed, this, &NameForm::sign_in_new_player);
+    connect(ok_button, &QPushButton::clicked, this, &NameForm::sign_in_new_player);
+    // A click on a name, and an arrow key that moves the selection, both sign in.
+    connect(player_name_list, &QListWidget::itemClicked, this, &NameForm::sign_in_selected_player);
+    connect(player_name_list, &QListWidget::itemSelectionChanged, this, &NameForm::sign_in_selected_player);
+
+    load();
+}
+
+void NameForm::load()
+{
+    signed_in_ = false;
+    centre_on_screen(this);
+    SharedState& state = program_.state;
+    if (state.current_subject == SharedState::random_subject)
+        state.current_subject = 1;
+    for (int i = 0; i < state.player_count; ++i)
+        player_name_list->addItem(new RosterItem(state.player_names[i]));
+    show_background(this, sign_in_background);
+    ok_button->setEnabled(false);
+    player_name_textbox->setFocus();
+}
+
+void NameForm::sign_in_new_player()
+{
+    if (signed_in_)
+        return;
+    SharedState& state = program_.state;
+    const QString name = player_name_textbox->text();
+    const NameCheck check = check_new_player_name(name, state);
+    if (!check.accepted) {
+        refuse(check.title, check.text);
+        return;
+    }
+
+    if (state.sound_on)
+        program_.cues->play_music_sound();
+    const QString previous_name = state.player_name;
+    state.player_name = name;
+    const FileResult created = PlayerFiles(state, program_.working_dir).create_marks_file();
+    if (!created.ok) {
+        // Without a marks file there is nothing to keep his progress in: say so
+        // and let him try again (another name, or after fixing the folder).
+        state.player_name = previous_name;
+        refuse(marks_title, created.message);
+        return;
+    }
+    state.player_first_name = first_name_of(name);
+    signed_in_ = true;
+    close();
+    state.current_level = 1;
+    leave_for(ScreenSwitcher::welcome_screen);
+}
+
+void NameForm::refuse(const QString& title, const QString& text)
+{
+    program_.prompt->tell(this, QMessageBox::Warning, title, text);
+    ok_button->setEnabled(false);
+    setTabOrder(player_name_textbox, ok_button);
+    player_name_textbox->setFocus();
+}
+
+void NameForm::sign_in_selected_player()
+{
+    const auto selected = player_name_list->selectedItems();
+    if (!selected.isEmpty())
+        sign_in_returning_player(selected.first()->text());
+}
+
+void NameForm::sign_in_returning_player(const QString& name)
+{
+    if (signed_in_)
+        return;
+    SharedState& state = program_.state;
+    if (state.sound_on)
+        program_.cues->play_music_sound();
+    state.player_name = name;
+    state.player_first_name = first_name_of(name);
+
+    PlayerFiles files(state, program_.working_dir);
+    const MarksReadResult marks = files.read_marks();
+    if (!marks.message.isEmpty())
+        program_.prompt->tell(this, marks.ok ? QMessageBox::Information : QMessageBox::Warning, marks_title,
+                              marks.message);
+
+    const ResumePoint resume = files.resume_point(name);
+    if (!resume.read.message.isEmpty())
+        program_.prompt->tell(this, resume.read.ok ? QMessageBox::Information : QMessageBox::Warning,
+                              score_log_title, resume.read.message);
+    int target = ScreenSwitcher::welcome_screen;
+    if (resume.found) {
+        state.current_level = static_cast<int16_t>(resume.level);
+        state.current_subject = static_cast<int16_t>(resume.subject);
+        target = resume.level;
+    } else {
+        // No usable record of his: start him where a new player starts.
+        state.current_level = 1;
+    }
+
+    signed_in_ = true;
+    close();
+    leave_for(target);
+}
+
+// Opens the next screen; a screen that cannot open falls back to the welcome
+// screen, and failing that to the goodbye screen, so a window always remains.
+void NameForm::leave_for(int target)
+{
+    ScreenSwitcher* screens = program_.screens;
+    if (!screens)
+        return;
+    if (!screens->has_screen(target))
+        target = ScreenSwitcher::welcome_screen;
+    if (!screens->open(target))
+        screens->show_goodbye();
+}
+
+void NameForm::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!signed_in_ && program_.screens)
+        program_.screens->show_goodbye();
+}
+
+bool NameForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == player_name_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter with no name selected does nothing.
+            sign_in_selected_player();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+
+// The rules that every level screen shares, without any window: the kinds of
+// subject, the captions, the running score and the item cycle of one game
+// (question, answer, "Game Over", the score record, the marking panel, leaving).
+// Each level screen (levels/level_screen.h) drives one GameCycle per load.
+
+namespace game_rules {
+
+// Subject values: -1 the marked words, 0 a random set of 20 words, 1..42 word list n.
+bool is_word_list(int subject);
+bool is_marked_words(int subject);
+
+// "Word List #n", "Random Set Of 20 Words" or "Marked Words".
+QString subject_caption_part(int subject);
+// "    Question k of N" (four blanks before "Question").
+QString question_caption_part(int question_number, int question_count);
+// The caption of a level screen while item k shows: its title, the subject
+// part and the question part, e.g. "  Level One  Quiz - Multiple-Choice - "
+// "Word List #3" "    Question 1 of 20".
+QString game_caption(const QString& title, int subject, int question_number, int question_count);
+
+// What one right answer adds on Levels One, Two and Five: 5 on a word list or
+// the random set, 100 / N on the marked words (N items, N > 0).
+double right_answer_step(int subject, int question_count);
+
+}  // namespace game_rules
+
+// The running score of a game: a 32-bit floating-point number to which each
+// step, worked out in double precision, is added and stored back. It is shown
+// as its whole part rounded down and recorded rounded to the nearest whole
+// number, ties to even, so that six right answers of 100/6 show 99 and record 100.
+class RunningScore {
+public:
+    void add(double step) { value_ = static_cast<float>(static_cast<double>(value_) + step); }
+    void reset() { value_ = 0.0f; }
+    float value() const { return value_; }
+    int shown() const;
+    int recorded() const;
+    // "Score " followed by the shown score.
+    QString label_text() const;
+
+private:
+    float value_ = 0.0f;
+};
+
+// How a level screen runs the shared cycle. The defaults are Level One's.
+struct CycleRules {
+    int level = 1;                       // 0 Study Words, 1..5 Levels One to Five
+    bool answers = true;                 // false: items only show (Study Words)
+    bool records_score = true;           // false: no score record (Study Words)
+    bool records_at_game_over = false;   // the record goes with the Continue that shows
+                                         // "Game Over" instead of the one after it
+    bool game_over_with_last_item = false;  // "Game Over" shows as soon as the last item
+                                            // is answered, without a Continue between
+    bool has_marking_panel = true;       // false: no panel on any subject
+    int round_length = 0;                // > 0: a new round begins after every this many items
+
+    static CycleRules for_level(int level);
+};
+
+// The item cycle of one game, one per screen load.
+//
+//   question k --answer--> answered k --Continue--> question k+1 ... answered N
+//   --Continue--> game over --Continue--> (record) marking (word lists) or left
+//   marking --Continue--> save the marks --saved--> left
+class GameCycle {
+public:
+    enum class Phase { question, answered, game_over, marking, left };
+
+    // What a Continue click does, decided by on_continue().
+    enum class Step {
+        nothing,         // no Continue in this phase (an item waits for its answer)
+        save_marks,      // the marking panel shows: save it and call marks_saved()
+        show_game_over,  // hide the item and show "Game Over"
+        next_item,       // show item question_number() (already advanced)
+        next_round,      // a new round begins with item question_number()
+        end_game,        // hide "Game Over", record, show the panel; phase() tells
+                         // whether the screen now waits (marking) or leaves (left)
+    };
+
+    GameCycle(const CycleRules& rules, int subject, int question_count);
+
+    const CycleRules& rules() const { return rules_; }
+    Phase phase() const { return phase_; }
+    int subject() const { return subject_; }
+    int question_number() const { return question_number_; }
+    int question_count() const { return question_count_; }
+    bool on_word_list() const { return game_rules::is_word_list(subject_); }
+    // The panel shows at the game end and waits for the player (a word list).
+    bool marking_panel_waits() const { return rules_.has_marking_panel && on_word_list(); }
+
+    // True while item question_number() waits for the player's answer.
+    bool waits_for_answer() const { return rules_.answers && phase_ == Phase::question; }
+    // The answer of the item on screen; false when no answer is awaited (a
+    // second click on the same item counts nothing).
+    bool answer();
+    // The Continue click: advances the cycle and gives what the screen must do.
+    Step on_continue();
+    // The marking panel was saved: the screen leaves.
+    void marks_saved();
+
+    // Whether the Continue of `step` appends the game's score record.
+    bool records_on(Step step) const;
+
+private:
+    CycleRules rules_;
+    int subject_;
+    int question_count_;
+    int question_number_ = 1;
+    Phase phase_ = Phase::question;
+};

@@ -1,0 +1,156 @@
+#include "levels/game_cycle.h"
+
+#include "support/qt_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace game_rules;
+
+TEST(GameCaptionTest, JoinsTitleSubjectAndQuestion)
+{
+    const QString one = QStringLiteral("  Level One  Quiz - Multiple-Choice - ");
+    struct Case {
+        int subject, k, count;
+        QString expected;
+    };
+    const Case cases[] = {
+        {3, 1, 20, "  Level One  Quiz - Multiple-Choice - Word List #3    Question 1 of 20"},
+        {42, 20, 20, "  Level One  Quiz - Multiple-Choice - Word List #42    Question 20 of 20"},
+        {0, 7, 20, "  Level One  Quiz - Multiple-Choice - Random Set Of 20 Words    Question 7 of 20"},
+        {-1, 1, 3, "  Level One  Quiz - Multiple-Choice - Marked Words    Question 1 of 3"},
+        {-1, 125, 840, "  Level One  Quiz - Multiple-Choice - Marked Words    Question 125 of 840"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game_caption(one, c.subject, c.k, c.count), c.expected) << c.subject << " " << c.k;
+}
+
+// Right answers on Levels One, Two and Five: the label shows the score rounded
+// down, the record holds it rounded to even.
+TEST(RunningScoreTest, ShownRoundedDownAndRecordedToNearest)
+{
+    struct Case {
+        int subject, count, right;
+        int shown, recorded;
+    };
+    const Case cases[] = {
+        {1, 20, 20, 100, 100},  // a whole word list right
+        {0, 20, 13, 65, 65},
+        {3, 20, 0, 0, 0},
+        {-1, 6, 6, 99, 100},    // 6 x 100/6 falls just short of 100 in single precision
+        {-1, 7, 7, 100, 100},
+        {-1, 3, 2, 66, 67},
+        {-1, 3, 3, 100, 100},
+        {-1, 12, 7, 58, 58},
+        {-1, 1, 1, 100, 100},
+    };
+    for (const Case& c : cases) {
+        RunningScore score;
+        for (int i = 0; i < c.right; ++i)
+            score.add(right_answer_step(c.subject, c.count));
+        EXPECT_EQ(score.shown(), c.shown) << c.subject << " N=" << c.count << " right=" << c.right;
+        EXPECT_EQ(score.recorded(), c.recorded) << c.subject << " N=" << c.count << " right=" << c.right;
+        EXPECT_EQ(score.label_text(), QStringLiteral("Score %1").arg(c.shown));
+    }
+}
+
+TEST(RunningScoreTest, NegativeScoresRoundTowardsMinusInfinityWhenShown)
+{
+    RunningScore score;
+    score.add(-4.5);
+    EXPECT_EQ(score.shown(), -5);
+    EXPECT_EQ(score.recorded(), -4);  // ties to even
+    score.reset();
+    EXPECT_EQ(score.value(), 0.0f);
+}
+
+// One game driven by a script of answers (a) and Continue clicks (c); each event
+// gives what the screen must do.
+struct CycleCase {
+    const char* name;
+    int level;
+    int subject;
+    int count;
+    std::string script;
+    std::vector<std::string> expected;
+    GameCycle::Phase final_phase;
+    std::vector<std::string> recording;  // the steps that append the score record
+};
+
+std::string step_name(GameCycle::Step step)
+{
+    switch (step) {
+    case GameCycle::Step::nothing: return "nothing";
+    case GameCycle::Step::save_marks: return "save";
+    case GameCycle::Step::show_game_over: return "over";
+    case GameCycle::Step::next_item: return "next";
+    case GameCycle::Step::next_round: return "round";
+    case GameCycle::Step::end_game: return "end";
+    }
+    return "?";
+}
+
+TEST(GameCycleTest, RunsTheItemCycleOfEachLevel)
+{
+    using P = GameCycle::Phase;
+    const CycleCase cases[] = {
+        {"Level One, word list: Game Over, then record and panel, then save", 1, 3, 2, "aacacccc",
+         {"yes", "no", "next", "yes", "over", "end", "save", "save"}, P::marking, {"end"}},
+        {"Level One, random set: leaves right after the record", 1, 0, 2, "acacc",
+         {"yes", "next", "yes", "over", "end"}, P::left, {"end"}},
+        {"Level One, marked words: Continue before an answer does nothing", 1, -1, 1, "cacc",
+         {"nothing", "yes", "over", "end"}, P::left, {"end"}},
+        {"Study Words: every Continue moves on, nothing recorded", 0, 5, 2, "acccc",
+         {"no", "next", "over", "end", "save"}, P::marking, {}},
+        {"Level Four: Game Over comes with the last round, no panel", 4, 7, 2, "acac",
+         {"yes", "next", "yes", "end"}, P::left, {"end"}},
+        {"Level Five: a new round after ten, the record with Game Over", 5, 2, 20,
+         "acacacacacacacacacacacacacacacacacacacaccc",
+         {"yes", "next", "yes", "next", "yes", "next", "yes", "next", "yes", "next", "yes", "next", "yes", "next",
+          "yes", "next", "yes", "next", "yes", "round", "yes", "next", "yes", "next", "yes", "next", "yes", "next",
+          "yes", "next", "yes", "next", "yes", "next", "yes", "next", "yes", "next", "yes", "over", "end", "save"},
+         P::marking, {"over"}},
+        {"no items: the game never starts", 1, -1, 0, "ac", {"no", "nothing"}, P::left, {}},
+    };
+    for (const CycleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameCycle cycle(CycleRules::for_level(c.level), c.subject, c.count);
+        std::vector<std::string> got;
+        std::vector<std::string> recording;
+        for (char event : c.script) {
+            if (event == 'a') {
+                got.push_back(cycle.answer() ? "yes" : "no");
+            } else {
+                const GameCycle::Step step = cycle.on_continue();
+                got.push_back(step_name(step));
+                if (cycle.records_on(step))
+                    recording.push_back(step_name(step));
+            }
+            ASSERT_GE(cycle.question_number(), 1);
+            ASSERT_LE(cycle.question_number(), std::max(c.count, 1));
+        }
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(cycle.phase(), c.final_phase);
+        EXPECT_EQ(recording, c.recording);
+    }
+}
+
+TEST(GameCycleTest, LeavesTheMarkingPanelOnlyOnceSaved)
+{
+    GameCycle cycle(CycleRules::for_level(1), 1, 1);
+    cycle.answer();
+    cycle.on_continue();  // Game Over
+    EXPECT_EQ(cycle.on_continue(), GameCycle::Step::end_game);
+    EXPECT_EQ(cycle.phase(), GameCycle::Phase::marking);
+    EXPECT_EQ(cycle.on_continue(), GameCycle::Step::save_marks);  // the save failed: still marking
+    EXPECT_EQ(cycle.phase(), GameCycle::Phase::marking);
+    cycle.marks_saved();
+    EXPECT_EQ(cycle.phase(), GameCycle::Phase::left);
+    EXPECT_EQ(cycle.on_continue(), GameCycle::Step::nothing);
+}
+
+}  // namespace

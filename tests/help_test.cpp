@@ -1,0 +1,219 @@
+#include "app/definitions_form.h"
+#include "app/help_topics.h"
+
+#include "support/fakes.h"
+#include "support/qt_printing.h"
+#include "support/top_level_windows.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+TEST(HelpTopics, CaptionsBoxesHeadingsLineEndsAndLengths)
+{
+    struct Case {
+        const char* caption;
+        const char* box;
+        int length, tolerance;
+    };
+    const Case cases[] = {
+        {"Description", "description_text", 2900, 300},
+        {"Features", "features_text", 329, 0},
+        {"Deep Learning Instructions", "instructions_text", 3800, 400},
+        {"Blitzcram Instructions", "blitzcram_instructions", 2700, 300},
+        {"Best Vocabulary Learning Tips", "learning_tips_text", 4800, 500},
+        {"Best SAT GRE Test Taking Tips", "test_tips_text", 1300, 150},
+    };
+    for (int topic = 0; topic < help_topics::topic_count; ++topic) {
+        const Case& c = cases[topic];
+        const QString text = help_topics::text(topic);
+        EXPECT_EQ(help_topics::caption(topic), c.caption);
+        EXPECT_EQ(help_topics::box_name(topic), c.box);
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.caption) + crlf)) << c.caption;
+        EXPECT_NEAR(text.size(), c.length, c.tolerance) << c.caption;
+        EXPECT_EQ(text.count(QLatin1Char('\n')), text.count(crlf)) << "a bare line feed in " << c.caption;
+        EXPECT_EQ(text.count(QLatin1Char('\r')), text.count(crlf)) << "a bare carriage return in " << c.caption;
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("www|http|\\.com|\\.org"))));
+    }
+    EXPECT_EQ(help_topics::text(6), QString());
+    EXPECT_EQ(help_topics::caption(-1), QString());
+}
+
+TEST(HelpTopics, TheDeepLearningTextIsBrokenByHandAtAboutSeventyCharacters)
+{
+    for (const QString& line : help_topics::text(2).split(crlf))
+        EXPECT_LE(line.size(), 72) << line.toStdString();
+}
+
+TEST(HelpPrintWrapping, BreaksBeforeTheFirstBlankOnceMoreThanSeventyAreCounted)
+{
+    const QString seventy_a(70, QLatin1Char('a'));
+    // 100 characters after a CR LF, blanks at 60, 70 and 80 (1-based).
+    QString paragraph(100, QLatin1Char('x'));
+    paragraph[59] = paragraph[69] = paragraph[79] = QLatin1Char(' ');
+    const QString line_72 = QString(71, QLatin1Char('y')) + QLatin1Char(' ');
+
+    struct Case {
+        const char* what;
+        QString input, expected;
+    };
+    const std::vector<Case> cases = {
+        {"empty", QString(), QString()},
+        {"short lines stay", QStringLiteral("Heading\r\nA short line.\r\n"), QStringLiteral("Heading\r\nA short line.\r\n")},
+        {"paragraph after CR LF breaks before its 70th character",
+         QStringLiteral("T\r\n") + paragraph,
+         QStringLiteral("T\r\n") + paragraph.left(69) + crlf + paragraph.mid(69)},
+        {"a last blank after 71 characters gets a line of its own",
+         QStringLiteral("T\r\n") + line_72 + crlf + QStringLiteral("next"),
+         QStringLiteral("T\r\n") + line_72.left(71) + crlf + QStringLiteral(" \r\nnext")},
+        {"the first line has no CR LF before it", seventy_a + QStringLiteral(" b c"),
+         seventy_a + QStringLiteral(" b") + crlf + QStringLiteral(" c")},
+        {"a line feed alone resets nothing", QString(69, QLatin1Char('z')) + QStringLiteral("\nq w"),
+         QString(69, QLatin1Char('z')) + QStringLiteral("\nq") + crlf + QStringLiteral(" w")},
+        {"a blank right after 70 characters does not break yet",
+         seventy_a + QStringLiteral(" b"), seventy_a + QStringLiteral(" b")},
+        {"the count restarts after an inserted break, with its blank",
+         seventy_a + QStringLiteral("a ") + seventy_a + QStringLiteral(" end"),
+         seventy_a + QStringLiteral("a") + crlf + QStringLiteral(" ") + seventy_a + crlf + QStringLiteral(" end")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(help_topics::wrap_for_printing(c.input), c.expected) << c.what;
+}
+
+// Lines compared as a reader sees them: runs of blanks count as one (the PDF
+// reader collapses them), and the fi/fl ligatures of the font as letters.
+QString as_read(const QString& line) { return line.normalized(QString::NormalizationForm_KC).simplified(); }
+
+// Text lines of a PDF as pdftotext reads them, without empty lines.
+QStringList pdf_lines(const QString& pdf_path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf_path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return {QStringLiteral("pdftotext did not finish")};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QRegularExpression("[\n\f]")))
+        if (!line.trimmed().isEmpty())
+            lines << as_read(line);
+    return lines;
+}
+
+QStringList printed_lines(const QString& printed)
+{
+    QStringList lines;
+    for (const QString& line : printed.split(crlf))
+        if (!line.trimmed().isEmpty())
+            lines << as_read(line);
+    return lines;
+}
+
+class HelpScreenTest : public ::testing::Test {
+protected:
+    ~HelpScreenTest() override { delete_top_level_windows(); }
+    TestProgram t;
+};
+
+TEST_F(HelpScreenTest, EachTopicShowsItsOwnBoxAndReopensOnANewTopic)
+{
+    QPointer<DefinitionsForm> previous;
+    for (int topic : {0, 1, 2, 3, 4, 5, 2}) {
+        DefinitionsForm* screen = DefinitionsForm::show_topic(t.program, topic);
+        EXPECT_EQ(t.program.state.help_topic, topic);
+        EXPECT_EQ(DefinitionsForm::open_screen(), screen);
+        EXPECT_TRUE(previous.isNull() || !previous->isVisible());
+        EXPECT_EQ(screen->windowTitle(), " Quizzora Help");
+        const auto boxes = screen->findChildren<QPlainTextEdit*>();
+        ASSERT_EQ(boxes.size(), 6);
+        for (const QPlainTextEdit* box : boxes) {
+            const bool shown = box->objectName() == help_topics::box_name(topic);
+            EXPECT_EQ(box->isVisible(), shown) << box->objectName().toStdString();
+            EXPECT_EQ(box->pos(), QPoint(24, 16));
+            EXPECT_TRUE(box->isReadOnly());
+            if (shown)
+                EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+        }
+        EXPECT_EQ(screen->findChild<QPushButton*>("Command2")->text(), "Print");
+        EXPECT_EQ(screen->findChild<QPushButton*>("Command1")->text(), "OK");
+        previous = screen;
+    }
+    QTest::mouseClick(previous->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(DefinitionsForm::open_screen(), nullptr);
+}
+
+TEST_F(HelpScreenTest, ATopicOutsideTheSixShowsNoText)
+{
+    DefinitionsForm* screen = DefinitionsForm::show_topic(t.program, 7);
+    screen->set_ask_pdf_path([](QWidget*, const QString&) { return QString(); });
+    for (const QPlainTextEdit* box : screen->findChildren<QPlainTextEdit*>())
+        EXPECT_FALSE(box->isVisible());
+    screen->print_topic();
+    EXPECT_TRUE(t.prompt.asked.empty());
+}
+
+TEST_F(HelpScreenTest, EveryTopicPrintsItsOwnWrappedTextToPdf)
+{
+    for (int topic = 0; topic < help_topics::topic_count; ++topic) {
+        const QString printed = help_topics::wrap_for_printing(help_topics::text(topic)) + crlf;
+        const QString pdf = t.path(QStringLiteral("topic%1.pdf").arg(topic));
+        ASSERT_TRUE(DefinitionsForm::print_text_to_pdf(printed, pdf));
+        EXPECT_EQ(pdf_lines(pdf), printed_lines(printed)) << help_topics::caption(topic).toStdString();
+    }
+}
+
+// This machine has no printer: Print offers a PDF file instead, and says
+// plainly what happened.
+TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer is installed here";
+    DefinitionsForm* screen = DefinitionsForm::show_topic(t.program, 5);
+    QString suggested;
+    QString answer_path = t.path(QStringLiteral("tips.pdf"));
+    screen->set_ask_pdf_path([&](QWidget*, const QString& offered) {
+        suggested = offered;
+        return answer_path;
+    });
+    auto* print = screen->findChild<QPushButton*>("Command2");
+
+    t.prompt.answers = {QMessageBox::No};
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_TRUE(t.prompt.asked[0].text.contains("no printer"));
+    EXPECT_FALSE(QFile::exists(answer_path));
+
+    t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_TRUE(suggested.endsWith("Best SAT GRE Test Taking Tips.pdf"));
+    ASSERT_EQ(t.prompt.asked.size(), 3u);
+    EXPECT_TRUE(t.prompt.asked[2].text.contains("saved"));
+    EXPECT_EQ(pdf_lines(answer_path),
+              printed_lines(help_topics::wrap_for_printing(help_topics::text(5))));
+
+    answer_path = t.path(QStringLiteral("no such folder/tips.pdf"));
+    t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_EQ(t.prompt.asked.size(), 5u);
+    EXPECT_EQ(t.prompt.asked[4].icon, QMessageBox::Warning);
+    EXPECT_TRUE(t.prompt.asked[4].text.contains("could not be written"));
+    EXPECT_FALSE(t.prompt.asked[4].text.contains("saved as"));
+
+    answer_path.clear();  // the player cancels the file dialog
+    t.prompt.answers = {QMessageBox::Yes};
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(t.prompt.asked.size(), 6u);
+}
+
+}  // namespace

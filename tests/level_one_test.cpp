@@ -1,0 +1,469 @@
+#include "levels/vocab_normal_mc_share.h"
+
+#include "app/player_files.h"
+#include "frame/screen_frame.h"
+#include "frame/screen_switcher.h"
+#include "support/fakes.h"
+#include "support/qt_printing.h"
+#include "words/marking_panel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// A word bank of 844 records in the file's format. Word w is "word<w>", its
+// right choice is ((w - 1) % 5) + 1, its definition two lines long.
+int right_choice_of(int word) { return (word - 1) % 5 + 1; }
+
+void write_word_bank(const QString& path)
+{
+    QByteArray bank;
+    for (int w = 1; w <= 844; ++w) {
+        const QByteArray n = QByteArray::number(w);
+        bank += "word" + n + " (n.)\r\n";
+        bank += "Word" + n + " most nearly means:#\r\n";
+        for (int c = 1; c <= 5; ++c)
+            bank += "(" + QByteArray(1, char('A' + c - 1)) + ")meaning " + QByteArray::number(c) + " of " + n
+                    + (c == 5 ? "#" : "") + "\r\n";
+        bank += QByteArray(1, char('A' + right_choice_of(w) - 1)) + "     first line of " + n + "\r\n";
+        bank += "second line of " + n + "$\r\n\r\n";
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bank);
+}
+
+void write_marks(const QString& path, const std::set<int>& marked)
+{
+    QByteArray text;
+    for (int w = 1; w <= 840; ++w)
+        text += (marked.count(w) ? "1" : "0") + QByteArray("\r\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+std::set<int> read_marked(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    std::set<int> marked;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].trimmed() == "1")
+            marked.insert(i + 1);
+    return marked;
+}
+
+QStringList log_records(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList records;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            records << QString::fromUtf8(line.trimmed());
+    return records;
+}
+
+void click(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+class LevelOneTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")));
+        t.program.screens = &screens;
+        t.program.state.player_name = QStringLiteral("Tess Tester");
+        t.program.state.player_first_name = QStringLiteral("Tess");
+        t.program.state.current_level = 1;
+        t.random = ScriptedRandom({0.5, 0.1});
+        screens.set_level_screen(1, [](Program& p) -> QWidget* { return new VocabNormalMcShare(p); });
+        screens.set_scores_screen([this](Program&) -> QWidget* {
+            ++scores_opened;
+            return new QWidget;
+        });
+        screens.set_goodbye_screen([this](Program&) -> QWidget* {
+            ++goodbyes;
+            return new QWidget;
+        });
+        screens.set_quit([](int) {});
+    }
+    void TearDown() override
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (!window->parentWidget())
+                windows << window;
+        for (const QPointer<QWidget>& window : windows)
+            delete window.data();
+    }
+
+    VocabNormalMcShare* open(int subject, const std::set<int>& marked = {})
+    {
+        write_marks(marks_path(), marked);
+        t.program.state.current_subject = static_cast<int16_t>(subject);
+        return qobject_cast<VocabNormalMcShare*>(screens.open(1));
+    }
+    QString marks_path() const { return t.path(QStringLiteral("Tess Tester.txt")); }
+    QString log_path() const { return t.path(QStringLiteral("lexidrome.txt")); }
+
+    // Picks the right choice, or a wrong one.
+    void answer(VocabNormalMcShare* screen, bool right)
+    {
+        const int rc = right_choice_of(screen->current_word());
+        const int pick = right ? rc - 1 : rc % 5;
+        click(screen->tolvane_optionbutton[static_cast<size_t>(pick)]);
+    }
+    // Answers every question (wrong on the numbers in `missed`) and stops on "Game Over".
+    void play_to_game_over(VocabNormalMcShare* screen, const std::set<int>& missed = {})
+    {
+        const int count = screen->cycle()->question_count();
+        for (int k = 1; k <= count; ++k) {
+            ASSERT_EQ(screen->cycle()->question_number(), k);
+            answer(screen, missed.count(k) == 0);
+            click(screen->CONTINUE_COMMAND);
+        }
+        ASSERT_TRUE(screen->GAME_OVER->isVisible());
+    }
+
+    TestProgram t;
+    ScreenSwitcher screens{t.program};
+    int scores_opened = 0;
+    int goodbyes = 0;
+};
+
+TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
+{
+    QPointer<VocabNormalMcShare> screen = open(1, {3, 500});
+    ASSERT_TRUE(screen && screen->game_started());
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 1 of 20"));
+    EXPECT_EQ(screen->word_label->text(), QStringLiteral("word1 (n.)"));
+    EXPECT_EQ(screen->question_label->text(), QStringLiteral("Word1 most nearly means:"));
+    EXPECT_EQ(screen->tolvane_optionbutton[2]->text(), QStringLiteral("meaning 3 of 1"));
+    EXPECT_FALSE(screen->CONTINUE_COMMAND->isVisible());
+    EXPECT_FALSE(screen->total_game_score_label->isVisible());
+    EXPECT_FALSE(t.program.state.switching_screens);
+
+    // Question 1, right (choice 1): the check mark 9 pixels above the option, no X.
+    answer(screen, true);
+    EXPECT_TRUE(screen->correct_image->isVisible());
+    EXPECT_EQ(screen->correct_image->pos(), QPoint(34, 96 - 9));
+    EXPECT_FALSE(screen->incorrect_label->isVisible());
+    EXPECT_EQ(screen->Text1->toPlainText(), QStringLiteral("first line of 1  second line of 1"));
+    EXPECT_EQ(screen->total_game_score_label->text(), QStringLiteral("Score 5"));
+    EXPECT_TRUE(screen->CONTINUE_COMMAND->isVisible());
+    EXPECT_EQ(screen->focusWidget(), screen->CONTINUE_COMMAND);
+    for (QRadioButton* option : screen->tolvane_optionbutton) {
+        EXPECT_FALSE(option->isEnabled());
+        EXPECT_FALSE(option->isChecked());
+    }
+    // A second click counts nothing.
+    click(screen->tolvane_optionbutton[0]);
+    EXPECT_EQ(screen->score().shown(), 5);
+
+    QTest::keyClick(screen->CONTINUE_COMMAND, Qt::Key_Return);  // Enter continues as a click does
+    EXPECT_FALSE(screen->Text1->isVisible());
+    EXPECT_FALSE(screen->correct_image->isVisible());
+    EXPECT_FALSE(screen->CONTINUE_COMMAND->isVisible());
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 2 of 20"));
+    EXPECT_EQ(screen->current_word(), 2);
+    EXPECT_TRUE(screen->tolvane_optionbutton[0]->isEnabled());
+
+    // Question 2 (right choice 2), wrong pick of choice 3: X 8 above the pick, check 8 above the right one.
+    answer(screen, false);
+    EXPECT_EQ(screen->incorrect_label->pos(), QPoint(42, 160 - 8));
+    EXPECT_EQ(screen->correct_image->pos(), QPoint(34, 128 - 8));
+    EXPECT_TRUE(screen->incorrect_label->isVisible());
+    EXPECT_EQ(screen->total_game_score_label->text(), QStringLiteral("Score 5"));
+    EXPECT_TRUE(screen->Text1->isVisible());
+    click(screen->CONTINUE_COMMAND);
+
+    for (int k = 3; k <= 20; ++k) {
+        answer(screen, k != 7);
+        click(screen->CONTINUE_COMMAND);
+    }
+    // "Game Over": the question is gone, the score stays, nothing recorded yet.
+    EXPECT_TRUE(screen->GAME_OVER->isVisible());
+    EXPECT_FALSE(screen->word_label->isVisible());
+    EXPECT_FALSE(screen->question_label->isVisible());
+    EXPECT_FALSE(screen->tolvane_optionbutton[0]->isVisible());
+    EXPECT_TRUE(screen->total_game_score_label->isVisible());
+    EXPECT_EQ(screen->total_game_score_label->text(), QStringLiteral("Score 90"));
+    EXPECT_TRUE(log_records(log_path()).isEmpty());
+
+    // The record, then the panel: the words in list order, ticked where marked, missed ones red.
+    click(screen->CONTINUE_COMMAND);
+    ASSERT_EQ(log_records(log_path()).size(), 1);
+    EXPECT_TRUE(log_records(log_path())[0].endsWith(QStringLiteral(",1,1,90")));
+    EXPECT_EQ(t.program.state.last_score, 90);
+    MarkingPanel* panel = screen->marking_panel;
+    ASSERT_TRUE(panel->is_showing());
+    EXPECT_TRUE(panel->instructions_marking_label->isVisible());
+    EXPECT_FALSE(screen->GAME_OVER->isVisible());
+    EXPECT_TRUE(screen->total_game_score_label->isVisible());
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(i)]->text(), QStringLiteral("word%1").arg(i + 1));
+        EXPECT_EQ(panel->is_missed(i), i == 1 || i == 6) << i;
+        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(i)]->isChecked(), i == 2) << i;
+    }
+    EXPECT_EQ(scores_opened, 0);
+
+    // Tick word 1, clear word 3; each click hands the focus to Continue.
+    screen->Text2->setFocus();
+    click(panel->vocab_checkbox[0]);
+    EXPECT_EQ(screen->focusWidget(), screen->CONTINUE_COMMAND);
+    click(panel->vocab_checkbox[2]);
+    click(screen->CONTINUE_COMMAND);
+
+    EXPECT_EQ(read_marked(marks_path()), (std::set<int>{1, 500}));
+    EXPECT_EQ(t.program.state.marked_count, 2);
+    EXPECT_EQ(scores_opened, 1);
+    EXPECT_EQ(goodbyes, 0);
+    EXPECT_EQ(log_records(log_path()).size(), 1);
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.isNull());
+}
+
+TEST_F(LevelOneTest, RandomSetLeavesForTheScoresScreenRightAfterTheRecord)
+{
+    // r = 0.5 draws block 43 (words 421..430), r = 0.1 block 9 (words 81..90).
+    VocabNormalMcShare* screen = open(0);
+    EXPECT_EQ(screen->windowTitle(),
+              QStringLiteral("  Level One  Quiz - Multiple-Choice - Random Set Of 20 Words    Question 1 of 20"));
+    EXPECT_EQ(screen->word_label->text(), QStringLiteral("word421 (n.)"));
+    EXPECT_GE(t.random.reseeds, 1);
+    play_to_game_over(screen);
+    EXPECT_EQ(screen->words().item_word(11), 81);
+    click(screen->CONTINUE_COMMAND);
+    const QStringList records = log_records(log_path());
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_TRUE(records[0].endsWith(QStringLiteral(",1,0,100")));
+    EXPECT_EQ(scores_opened, 1);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(read_marked(marks_path()), std::set<int>{});
+}
+
+TEST_F(LevelOneTest, MarkedWordsScoreInFractions)
+{
+    struct Case {
+        std::set<int> marked;
+        std::set<int> missed;
+        QString shown;
+        QString recorded;
+    };
+    const Case cases[] = {
+        {{5, 9, 13, 200, 640, 840}, {}, "Score 99", ",1,-1,100"},
+        {{5, 9, 13, 200, 640, 700, 840}, {}, "Score 100", ",1,-1,100"},
+        {{10, 20, 30}, {2}, "Score 66", ",1,-1,67"},
+    };
+    for (const Case& c : cases) {
+        VocabNormalMcShare* screen = open(-1, c.marked);
+        const int count = static_cast<int>(c.marked.size());
+        EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Marked Words    Question 1 of %1").arg(count));
+        EXPECT_EQ(screen->current_word(), *c.marked.begin());
+        play_to_game_over(screen, c.missed);
+        EXPECT_EQ(screen->total_game_score_label->text(), c.shown);
+        click(screen->CONTINUE_COMMAND);
+        EXPECT_TRUE(log_records(log_path()).last().endsWith(c.recorded)) << c.recorded.toStdString();
+        // No panel on the marked words: nothing painted, the marks file as it was.
+        EXPECT_EQ(read_marked(marks_path()), c.marked);
+    }
+    EXPECT_EQ(log_records(log_path()).size(), 3);
+    EXPECT_EQ(scores_opened, 3);
+}
+
+TEST_F(LevelOneTest, SoundCuesOnlyWhileSoundIsOn)
+{
+    VocabNormalMcShare* screen = open(2);
+    answer(screen, false);
+    EXPECT_TRUE(screen->total_game_score_label->isVisible());
+    EXPECT_EQ(screen->total_game_score_label->text(), QStringLiteral("Score 0"));
+    click(screen->CONTINUE_COMMAND);
+    answer(screen, true);
+    click(screen->CONTINUE_COMMAND);
+    ASSERT_EQ(t.cues.played.size(), 2u);
+    EXPECT_EQ(t.cues.played[0], Cue::error);
+    EXPECT_NE(t.cues.played[1], Cue::error);
+    EXPECT_NE(t.cues.played[1], Cue::music);
+
+    screen->frame()->select_sound(1);
+    answer(screen, true);
+    click(screen->CONTINUE_COMMAND);
+    answer(screen, false);
+    EXPECT_EQ(t.cues.played.size(), 2u);
+}
+
+TEST_F(LevelOneTest, AbandonedGamesRecordNothing)
+{
+    VocabNormalMcShare* screen = open(3);
+    for (int k = 1; k <= 7; ++k) {
+        answer(screen, true);
+        click(screen->CONTINUE_COMMAND);
+    }
+    // Level > Level One: a new game at question 1 with the score at 0.
+    screen->frame()->select_level(1);
+    auto* again = qobject_cast<VocabNormalMcShare*>(screens.current_screen());
+    ASSERT_TRUE(again && again != screen);
+    EXPECT_EQ(again->cycle()->question_number(), 1);
+    EXPECT_EQ(again->score().value(), 0.0f);
+    EXPECT_EQ(again->current_word(), 41);
+    EXPECT_FALSE(again->total_game_score_label->isVisible());
+
+    // Closing the window after "Game Over" (before the record) records nothing either.
+    play_to_game_over(again);
+    again->close();
+    EXPECT_EQ(goodbyes, 1);
+    EXPECT_TRUE(log_records(log_path()).isEmpty());
+    EXPECT_EQ(scores_opened, 0);
+}
+
+TEST_F(LevelOneTest, UnmarkThisWordWritesAtOnceAndTheGameGoesOn)
+{
+    VocabNormalMcShare* screen = open(-1, {4, 8, 15, 16, 23, 42});
+    ASSERT_TRUE(screen->frame()->item(QStringLiteral("unmark_this_menu"))->isEnabled());
+    for (int k = 1; k <= 3; ++k) {
+        answer(screen, true);
+        click(screen->CONTINUE_COMMAND);
+    }
+    EXPECT_EQ(screen->current_word(), 16);
+    screen->frame()->item(QStringLiteral("unmark_this_menu"))->trigger();
+    EXPECT_EQ(read_marked(marks_path()), (std::set<int>{4, 8, 15, 23, 42}));
+    screen->frame()->item(QStringLiteral("unmark_this_menu"))->trigger();
+    EXPECT_EQ(read_marked(marks_path()), (std::set<int>{4, 8, 15, 23, 42}));
+    EXPECT_EQ(t.program.state.marked_count, 6);
+    answer(screen, true);
+    click(screen->CONTINUE_COMMAND);
+    EXPECT_EQ(screen->current_word(), 23);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Marked Words    Question 5 of 6"));
+}
+
+TEST_F(LevelOneTest, UnmarkAllWordsStartsAgainWithNoMarks)
+{
+    VocabNormalMcShare* screen = open(5, {7, 90, 91});
+    answer(screen, true);
+    click(screen->CONTINUE_COMMAND);
+    screen->frame()->item(QStringLiteral("unmark_menu"))->trigger();
+    EXPECT_EQ(read_marked(marks_path()), std::set<int>{});
+    QFile file(marks_path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("0\r\n").repeated(840));
+    EXPECT_EQ(t.program.state.marked_count, 0);
+    auto* again = qobject_cast<VocabNormalMcShare*>(screens.current_screen());
+    ASSERT_TRUE(again && again != screen);
+    EXPECT_EQ(again->cycle()->question_number(), 1);
+    EXPECT_EQ(again->score().value(), 0.0f);
+    EXPECT_FALSE(again->frame()->item(QStringLiteral("marked_menu"))->isEnabled());
+    EXPECT_EQ(goodbyes, 0);
+    EXPECT_TRUE(log_records(log_path()).isEmpty());
+}
+
+// Too few marked words (none left for Level One): the player is told and the
+// same level starts on word list 1.
+TEST_F(LevelOneTest, TooFewMarkedWordsFallBackToWordListOne)
+{
+    t.program.state.marked_count = 4;  // the count an earlier screen left; the file holds none
+    VocabNormalMcShare* screen = open(-1, {});
+    ASSERT_TRUE(screen->game_started());
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("no marked words")));
+    EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("Word List #1")));
+    EXPECT_EQ(t.program.state.current_subject, 1);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 1 of 20"));
+    EXPECT_TRUE(screen->frame()->subject_item(1)->isChecked());
+    EXPECT_FALSE(screen->frame()->subject_item(-1)->isChecked());
+    EXPECT_FALSE(screen->frame()->item(QStringLiteral("unmark_this_menu"))->isEnabled());
+
+    // Unmark All Words while the marked words are the subject lands on the same fallback.
+    VocabNormalMcShare* marked = open(-1, {12});
+    marked->frame()->item(QStringLiteral("unmark_menu"))->trigger();
+    auto* again = qobject_cast<VocabNormalMcShare*>(screens.current_screen());
+    ASSERT_TRUE(again && again->game_started());
+    EXPECT_EQ(t.program.state.current_subject, 1);
+    EXPECT_EQ(again->cycle()->question_count(), 20);
+}
+
+TEST_F(LevelOneTest, FilesThatCannotBeWrittenAreToldAndLoseNothing)
+{
+    VocabNormalMcShare* screen = open(1, {2});
+    play_to_game_over(screen, {1});
+
+    // The score log cannot be written (a name that makes no file): Retry, then go on without it.
+    const QString name = t.program.state.player_name;
+    t.program.state.player_name = QStringLiteral("no/such/player");
+    t.prompt.answers = {QMessageBox::Retry, QMessageBox::Cancel};
+    click(screen->CONTINUE_COMMAND);
+    ASSERT_EQ(t.prompt.asked.size(), 2u);
+    EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Score Not Saved"));
+    EXPECT_TRUE(log_records(log_path()).isEmpty());
+    ASSERT_TRUE(screen->marking_panel->is_showing());
+
+    // The marks cannot be saved: the player is told and stays on the panel with his ticks.
+    click(screen->marking_panel->vocab_checkbox[5]);
+    click(screen->CONTINUE_COMMAND);
+    ASSERT_EQ(t.prompt.asked.size(), 3u);
+    EXPECT_EQ(t.prompt.asked[2].title, QStringLiteral("Marks Not Saved"));
+    EXPECT_TRUE(screen->marking_panel->is_showing());
+    EXPECT_TRUE(screen->marking_panel->vocab_checkbox[5]->isChecked());
+    EXPECT_EQ(read_marked(marks_path()), std::set<int>{2});
+    EXPECT_EQ(scores_opened, 0);
+
+    // Once the file can be written, the next Continue saves and leaves.
+    t.program.state.player_name = name;
+    click(screen->CONTINUE_COMMAND);
+    EXPECT_EQ(read_marked(marks_path()), (std::set<int>{2, 6}));
+    EXPECT_EQ(scores_opened, 1);
+}
+
+TEST_F(LevelOneTest, UnmarkCommandsThatCannotSaveChangeNothing)
+{
+    VocabNormalMcShare* screen = open(-1, {9, 10});
+    answer(screen, true);
+    t.program.state.player_name = QStringLiteral("no/such/player");
+    screen->frame()->item(QStringLiteral("unmark_this_menu"))->trigger();
+    screen->frame()->item(QStringLiteral("unmark_menu"))->trigger();
+    ASSERT_EQ(t.prompt.asked.size(), 2u);
+    EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Marked Words"));
+    // The marks in memory still agree with the file, and the game goes on.
+    EXPECT_EQ(t.program.state.word_marks[9], 1);
+    EXPECT_EQ(t.program.state.word_marks[10], 1);
+    EXPECT_EQ(t.program.state.marked_count, 2);
+    EXPECT_EQ(screens.current_screen(), screen);
+    EXPECT_EQ(screen->score().shown(), 50);
+    EXPECT_EQ(read_marked(marks_path()), (std::set<int>{9, 10}));
+}
+
+TEST_F(LevelOneTest, MissingWordBankStartsNoGame)
+{
+    QFile::remove(t.path(QStringLiteral("all_vocabulary_a.txt")));
+    VocabNormalMcShare* screen = open(1);
+    EXPECT_FALSE(screen->game_started());
+    EXPECT_TRUE(screen->load_problem_label->isVisible());
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_FALSE(screen->CONTINUE_COMMAND->isVisible());
+    EXPECT_FALSE(screen->tolvane_optionbutton[0]->isVisible());
+    screen->option_clicked(0);
+    screen->continue_clicked();
+    EXPECT_TRUE(log_records(log_path()).isEmpty());
+}
+
+}  // namespace

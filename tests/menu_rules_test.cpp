@@ -1,0 +1,191 @@
+#include "frame/menu_rules.h"
+
+#include "support/qt_printing.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace menu_rules;
+using S = FramedScreen;
+
+namespace {
+
+const std::vector<S> all_screens = {S::study,      S::level_one,  S::level_two, S::level_three,
+                                    S::level_four, S::level_five, S::scores};
+
+TEST(MenuCaptions, LevelItemsAreTheSameEverywhereButStudyWordsOnTheStudyScreen)
+{
+    const QStringList others = {"Study Words",
+                                "Level One  Quiz - Multiple-Choice",
+                                "Level Two  Quiz - Multiple-Choice With Definitions First",
+                                "Level Three  Flip Cards - Supply The Definition",
+                                "Level Four  Matching",
+                                "Level Five  Quiz - Type In The Answer"};
+    for (S screen : all_screens) {
+        for (int level = 0; level < 6; ++level) {
+            const QString expected =
+                screen == S::study && level == 0 ? QStringLiteral("Study Vocabulary Words") : others[level];
+            EXPECT_EQ(level_caption(screen, level), expected) << static_cast<int>(screen) << " " << level;
+        }
+    }
+    EXPECT_EQ(level_caption(S::level_one, 6), QString());
+}
+
+TEST(MenuCaptions, WordListExamples)
+{
+    struct Case {
+        S screen;
+        int list;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {S::study, 1, "Vocabulary List One - Words 1 - 20"},
+        {S::study, 5, "Vocabulary List Five- Words 81 - 100"},
+        {S::study, 11, "Vocabulary List 11 - Words 201 - 220"},
+        {S::level_two, 42, "Word  List 42 - Words 821 - 840"},
+        {S::level_one, 42, "Word List 42 - Words 821 - 840"},
+        {S::scores, 6, "Word List Six - Words 101 - 120"},
+        {S::scores, 7, "Word  List Seven - Words 121 - 140"},
+        {S::level_one, 5, "Word  List Five- Words 81 - 100"},
+        {S::level_four, 10, "Word  List Ten - Words 181 - 200"},
+        {S::level_four, 2, "Word List Two - Words 21 - 40"},
+        {S::level_five, 39, "Word List 39 - Words 761 - 780"},
+        {S::level_three, 41, "Word List 41 - Words 801 - 820"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(word_list_caption(c.screen, c.list), QString::fromLatin1(c.caption));
+    EXPECT_EQ(word_list_caption(S::level_one, 0), QString());
+    EXPECT_EQ(word_list_caption(S::level_one, 43), QString());
+}
+
+// Which lists begin "Word List" with one blank; all others "Word  List".
+TEST(MenuCaptions, OneBlankWordListsPerScreen)
+{
+    const std::vector<std::pair<S, std::set<int>>> one_blank = {
+        {S::level_one, {3, 4, 16, 24, 25, 27, 36, 42}},
+        {S::level_two, {9, 20}},
+        {S::level_three, {4, 8, 11, 19, 25, 41}},
+        {S::level_four, {2, 8, 11, 12, 20, 24, 29, 33, 37, 38}},
+        {S::level_five, {2, 3, 7, 39}},
+        {S::scores, {6, 34, 39}},
+    };
+    for (const auto& [screen, lists] : one_blank) {
+        for (int list = 1; list <= 42; ++list) {
+            const QString caption = word_list_caption(screen, list);
+            const QString prefix = lists.count(list) ? QStringLiteral("Word List ") : QStringLiteral("Word  List ");
+            EXPECT_TRUE(caption.startsWith(prefix)) << caption.toStdString();
+            EXPECT_TRUE(caption.endsWith(QStringLiteral("Words %1 - %2").arg(20 * list - 19).arg(20 * list)))
+                << caption.toStdString();
+        }
+    }
+    for (int list = 1; list <= 42; ++list)
+        EXPECT_TRUE(word_list_caption(S::study, list).startsWith(QStringLiteral("Vocabulary List ")));
+}
+
+TEST(MenuCaptions, GroupCaptionsPerScreen)
+{
+    const std::vector<std::pair<S, QStringList>> table = {
+        {S::study,
+         {"Vocabulary Lists One To Ten", "Vocabulary Lists 11 To 20", "Vocabulary Lists 21 To 30",
+          "Vocabulary Lists 31 To 42"}},
+        {S::level_one, {"Word  Lists One To Ten", "Word Lists 11 To 20", "Word  Lists 21 To 30", "Word  Lists 31 To 42"}},
+        {S::level_two, {"Word  Lists One To Ten", "Word  Lists 11 To 20", "Word  Lists 21 To 30", "Word  Lists 31 To 42"}},
+        {S::level_three, {"Word  Lists One To Ten", "Word  Lists 11 To 20", "Word  Lists 21 To 30", "Word  Lists 31 To 42"}},
+        {S::level_four, {"Word  Lists One To Ten", "Word  Lists 11 To 20", "Word  Lists 21 To 30", "Word  Lists 31 To 42"}},
+        {S::level_five, {"Word Lists 1 To 10", "Word  Lists 11 To 20", "Word  Lists 21 To 30", "Word  Lists 31 To 42"}},
+        {S::scores, {"Word  Lists One To Ten", "Word  Lists 11 To 20", "Word Lists 21 To 30", "Word Lists 31 To 42"}},
+    };
+    for (const auto& [screen, captions] : table)
+        for (int group = 0; group < 4; ++group)
+            EXPECT_EQ(group_caption(screen, group), captions[group]);
+}
+
+TEST(MenuCaptions, SubjectItemNamesAtTheGroupBorders)
+{
+    const std::vector<std::pair<int, const char*>> cases = {
+        {-1, "marked_menu"},          {0, "all_menu"},
+        {1, "subject_menu_0"},        {10, "subject_menu_9"},
+        {11, "subject_menu_two_0"},   {20, "subject_menu_two_9"},
+        {21, "subject_menu_three_0"}, {30, "subject_menu_three_9"},
+        {31, "subject_menu_four_0"},  {42, "subject_menu_four_11"},
+        {-2, ""},                     {43, ""},
+    };
+    for (const auto& [subject, name] : cases)
+        EXPECT_EQ(subject_item_name(subject), QString::fromLatin1(name)) << subject;
+}
+
+TEST(MenuState, RulesByScreenLevelSubjectAndCount)
+{
+    struct Case {
+        S screen;
+        int level, subject, count;
+        bool marked, four_five, unmark_this;
+    };
+    const Case cases[] = {
+        // No marked words: Marked Words is disabled everywhere.
+        {S::study, 0, 3, 0, false, true, false},
+        {S::level_one, 1, 3, 0, false, true, false},
+        {S::level_three, 3, 3, 0, false, true, false},
+        {S::level_four, 4, 3, 0, false, true, false},
+        {S::level_five, 5, 3, 0, false, true, false},
+        {S::scores, 1, 3, 0, false, true, false},
+        // Levels Four and Five need 10 for their own Marked Words item.
+        {S::level_four, 4, 3, 9, false, true, false},
+        {S::level_four, 4, 3, 10, true, true, false},
+        {S::level_five, 5, 3, 1, false, true, false},
+        {S::level_five, 5, 3, 10, true, true, false},
+        {S::level_two, 2, 3, 1, true, true, false},
+        // Marked words as subject, 5 marked: Levels Four and Five greyed.
+        {S::level_one, 1, -1, 5, true, false, true},
+        {S::study, 0, -1, 5, true, false, true},
+        {S::scores, 2, -1, 5, true, false, false},
+        {S::level_one, 1, -1, 10, true, true, true},
+        // ... but not by the Level Four and Level Five screens themselves.
+        {S::level_four, 4, -1, 12, true, true, false},
+        {S::level_five, 5, -1, 10, true, true, true},
+        // A word list as subject keeps Levels Four and Five.
+        {S::level_one, 1, 3, 5, true, true, false},
+        {S::level_one, 1, 0, 5, true, true, false},
+        // Scores screen after Level Four or Five needs 10 for Marked Words.
+        {S::scores, 4, 7, 25, true, true, false},
+        {S::scores, 4, 7, 9, false, true, false},
+        {S::scores, 5, 7, 9, false, true, false},
+        {S::scores, 3, 7, 9, true, true, false},
+    };
+    for (const Case& c : cases) {
+        const MenuState state = menu_state(c.screen, c.level, c.subject, c.count);
+        const std::string where = "screen " + std::to_string(static_cast<int>(c.screen)) + " level "
+                                  + std::to_string(c.level) + " subject " + std::to_string(c.subject) + " count "
+                                  + std::to_string(c.count);
+        EXPECT_EQ(state.marked_enabled, c.marked) << where;
+        EXPECT_EQ(state.levels_four_five_enabled, c.four_five) << where;
+        EXPECT_EQ(state.unmark_this_enabled, c.unmark_this) << where;
+        EXPECT_EQ(state.checked_level, c.level) << where;
+        EXPECT_EQ(state.checked_subject, c.subject) << where;
+    }
+}
+
+TEST(MenuState, UnmarkThisWordExistsOnFiveScreens)
+{
+    const std::set<S> with_item = {S::study, S::level_one, S::level_two, S::level_three, S::level_five};
+    for (S screen : all_screens)
+        EXPECT_EQ(has_unmark_this_item(screen), with_item.count(screen) == 1) << static_cast<int>(screen);
+}
+
+TEST(MenuState, MarkedGameNeedsEnoughMarksOnRecord)
+{
+    struct Case {
+        int level, subject, on_record;
+        bool possible;
+    };
+    const Case cases[] = {
+        {1, -1, 0, false}, {1, -1, 1, true}, {0, -1, 0, false}, {3, -1, 1, true},
+        {4, -1, 9, false}, {4, -1, 10, true}, {5, -1, 9, false}, {5, 3, 0, true}, {4, 0, 0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(marked_game_possible(c.level, c.subject, c.on_record), c.possible)
+            << c.level << " " << c.subject << " " << c.on_record;
+}
+
+}  // namespace

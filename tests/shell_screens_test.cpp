@@ -1,0 +1,628 @@
+// The shell's screens driven for real (offscreen): splash, sign-in, about box,
+// goodbye screen, and the screen switcher under them.
+#include "app/about_form.h"
+#include "app/good_bye_form.h"
+#include "app/name_form.h"
+#include "app/player_files.h"
+#include "app/small_fonts_check.h"
+#include "app/startup_form.h"
+#include "frame/screen_switcher.h"
+#include "support/fakes.h"
+#include "support/qt_printing.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// ---- the small-fonts decision ----------------------------------------------
+
+struct DisplayCase {
+    double dpi;
+    double pixel_ratio;
+    bool asked;
+};
+
+TEST(SmallFontsCheck, AsksOnlyWhenTheDisplayEnlargesText)
+{
+    const DisplayCase cases[] = {
+        {96, 1.0, false},   // an ordinary desktop
+        {100, 1.0, false},  // exactly 70 pixels: not asked
+        {101, 1.0, true},   // just past 70
+        {120, 1.0, true},   // large fonts
+        {96, 1.25, true},   // a scaled display
+        {72, 1.0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(asks_about_large_fonts({c.dpi, c.pixel_ratio}), c.asked)
+            << c.dpi << " dpi, ratio " << c.pixel_ratio;
+}
+
+// ---- common fixture ---------------------------------------------------------
+
+// Writes a file of the working folder byte for byte.
+void write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray record(const char* name, int level, int subject, int score = 50)
+{
+    return QByteArray("\"") + name + "\",\"05-04-2026\"," + QByteArray::number(level) + ','
+           + QByteArray::number(subject) + ',' + QByteArray::number(score) + "\r\n";
+}
+
+template <typename Screen>
+QList<Screen*> open_screens()
+{
+    QList<Screen*> found;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (auto* screen = qobject_cast<Screen*>(window); screen && screen->isVisible())
+            found << screen;
+    return found;
+}
+
+// A stand-in for the screens other parts of the program build: records which
+// target was opened and whether its closing handler ran.
+class StandInScreen : public QWidget {
+public:
+    explicit StandInScreen(int target, int* closings) : target(target), closings_(closings)
+    {
+        setObjectName(QStringLiteral("stand_in_%1").arg(target));
+    }
+    int target;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++*closings_;
+        event->accept();
+    }
+
+private:
+    int* closings_;
+};
+
+class ShellScreens : public ::testing::Test {
+protected:
+    ShellScreens()
+    {
+        t.program.screens = &screens;
+        screens.set_quit([this](int code) { exit_code = code; });
+        for (int level : {0, 1, 2, 3, 5})  // Level Four left out on purpose
+            register_stand_in(level);
+        register_stand_in(ScreenSwitcher::welcome_screen);
+    }
+    ~ShellScreens() override
+    {
+        const auto windows = QApplication::topLevelWidgets();
+        QList<QPointer<QWidget>> left(windows.begin(), windows.end());
+        for (const auto& window : left)
+            delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void register_stand_in(int target)
+    {
+        auto make = [this, target](Program&) -> QWidget* { return new StandInScreen(target, &stand_in_closings); };
+        if (target == ScreenSwitcher::welcome_screen)
+            screens.set_welcome_screen(make);
+        else
+            screens.set_level_screen(target, make);
+    }
+
+    // The stand-in that is showing, or -1.
+    int shown_target() const
+    {
+        const auto shown = open_screens<QWidget>();
+        for (QWidget* w : shown)
+            if (auto* s = dynamic_cast<StandInScreen*>(w))
+                return s->target;
+        return -1;
+    }
+
+    void set_roster(const QStringList& names)
+    {
+        for (int i = 0; i < names.size(); ++i)
+            t.program.state.player_names[i] = names[i];
+        t.program.state.player_count = static_cast<int16_t>(names.size());
+    }
+
+    NameForm* open_sign_in()
+    {
+        auto* form = new NameForm(t.program);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        return form;
+    }
+
+    TestProgram t;
+    ScreenSwitcher screens{t.program};
+    std::optional<int> exit_code;
+    int stand_in_closings = 0;
+};
+
+// ---- splash screen ----------------------------------------------------------
+
+DisplayMeasure ordinary_display() { return {96, 1.0}; }
+DisplayMeasure large_fonts_display() { return {120, 1.0}; }
+
+using SplashScreen = ShellScreens;
+
+TEST_F(SplashScreen, LoadSwitchesSoundOnMakesTheLogAndListsPlayersInOrderOfFirstRecord)
+{
+    t.program.state.sound_on = false;
+    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Bob", 2, 4) + record("Ann", 3, 5)
+                                            + record("ann", 1, 1));
+    auto* splash = new StartupForm(t.program, ordinary_display);
+    ASSERT_TRUE(splash->load());
+
+    EXPECT_TRUE(t.prompt.asked.empty());
+    EXPECT_TRUE(t.program.state.sound_on);
+    ASSERT_EQ(t.program.state.player_count, 3);
+    EXPECT_EQ(t.program.state.player_names[0], "Ann");
+    EXPECT_EQ(t.program.state.player_names[1], "Bob");
+    EXPECT_EQ(t.program.state.player_names[2], "ann");
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(splash->size(), QSize(536, 284));
+    EXPECT_EQ(splash->Label1->text(), "Quizzora");
+    EXPECT_EQ(splash->Label5->text(), "Version 1.0");
+    EXPECT_EQ(splash->Timer1->interval(), 1000);
+    EXPECT_TRUE(splash->Timer1->isActive());
+}
+
+TEST_F(SplashScreen, MissingScoreLogIsCreatedEmptyAndGivesAnEmptyRoster)
+{
+    auto* splash = new StartupForm(t.program, ordinary_display);
+    ASSERT_TRUE(splash->load());
+    EXPECT_TRUE(QFile::exists(t.path("lexidrome.txt")));
+    EXPECT_EQ(read_file(t.path("lexidrome.txt")), QByteArray());
+    EXPECT_EQ(t.program.state.player_count, 0);
+}
+
+TEST_F(SplashScreen, ScoreLogThatCannotBeMadeIsToldAndStartUpGoesOn)
+{
+    t.program.working_dir = t.path("no such folder");
+    auto* splash = new StartupForm(t.program, ordinary_display);
+    ASSERT_TRUE(splash->load());
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_FALSE(t.prompt.asked[0].text.isEmpty());
+    EXPECT_EQ(t.program.state.player_count, 0);
+    EXPECT_TRUE(splash->isVisible());
+}
+
+TEST_F(SplashScreen, LargeFontsQuestionHasItsExactWords)
+{
+    auto* splash = new StartupForm(t.program, large_fonts_display);
+    t.prompt.answers = {QMessageBox::Yes};
+    ASSERT_TRUE(splash->load());
+
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    const auto& asked = t.prompt.asked[0];
+    EXPECT_EQ(asked.title, "Please Change Screen Resolution");
+    EXPECT_EQ(asked.icon, QMessageBox::Warning);
+    EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(asked.default_button, QMessageBox::Yes);
+    EXPECT_EQ(asked.text,
+              "Quizzora requires small fonts (the default windows setting) to display properly.\r\r"
+              "To change your fonts:\r"
+              "1.  Right click anywhere on your Desktop\r"
+              "2.  Select Properties\r"
+              "3.  Click on Settings\r"
+              "4.  click on the advanced button\r"
+              "5. Select small fonts\r\r"
+              "Click on yes if you'd like to continue the game anyway\r"
+              "Click on no if you'd like to exit the game and adjust your screen settings");
+    EXPECT_TRUE(t.program.state.sound_on);
+    EXPECT_TRUE(QFile::exists(t.path("lexidrome.txt")));
+    EXPECT_FALSE(exit_code.has_value());
+}
+
+TEST_F(SplashScreen, NoToTheFontsQuestionEndsTheProgramBeforeAnyFileIsTouched)
+{
+    t.program.state.sound_on = false;
+    auto* splash = new StartupForm(t.program, large_fonts_display);
+    t.prompt.answers = {QMessageBox::No};
+    EXPECT_FALSE(splash->load());
+    EXPECT_EQ(exit_code, 0);
+    EXPECT_FALSE(QFile::exists(t.path("lexidrome.txt")));
+    EXPECT_FALSE(t.program.state.sound_on);
+    EXPECT_FALSE(splash->isVisible());
+    delete splash;
+}
+
+TEST_F(SplashScreen, HandsOverToSignInOnTheThirdTick)
+{
+    QPointer<StartupForm> splash = new StartupForm(t.program, ordinary_display);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    ASSERT_TRUE(splash->load());
+    splash->Timer1_tick();
+    splash->Timer1_tick();
+    EXPECT_TRUE(open_screens<NameForm>().isEmpty());
+    EXPECT_TRUE(splash->isVisible());
+
+    splash->Timer1_tick();
+    ASSERT_EQ(open_screens<NameForm>().size(), 1);
+    EXPECT_TRUE(!splash || !splash->isVisible());
+    EXPECT_EQ(t.program.state.current_subject, 1);  // the sign-in load made it 1
+}
+
+// ---- sign-in screen ---------------------------------------------------------
+
+using SignIn = ShellScreens;
+
+TEST_F(SignIn, ShowsItsControlsWithOkDisabledAndTheRosterSortedWithoutRegardToCase)
+{
+    set_roster({"bob", "Ann", "Carl"});
+    NameForm* form = open_sign_in();
+    EXPECT_EQ(form->windowTitle(), " Quizzora Sign In");
+    EXPECT_EQ(form->size(), QSize(640, 339));
+    EXPECT_EQ(form->findChild<QLabel*>("Label1(1)")->text(), "Welcome to Quizzora");
+    EXPECT_EQ(form->findChild<QLabel*>("Label1(0)")->text(), "Please sign in:");
+    EXPECT_EQ(form->findChild<QLabel*>("Label2")->text(),
+              "First time players, please type your name.  When you're done, click OK.");
+    EXPECT_EQ(form->findChild<QLabel*>("Label3")->text(), "Otherwise, please select your name from the list.");
+    EXPECT_EQ(form->player_name_textbox->geometry(), QRect(344, 92, 153, 27));
+    EXPECT_EQ(form->ok_button->text(), "OK");
+    EXPECT_FALSE(form->ok_button->isEnabled());
+
+    QStringList listed;
+    for (int i = 0; i < form->player_name_list->count(); ++i)
+        listed << form->player_name_list->item(i)->text();
+    EXPECT_EQ(listed, QStringList({"Ann", "bob", "Carl"}));
+}
+
+TEST_F(SignIn, AnyChangeOfTheTextEnablesOkAndAnEmptyNameIsRefused)
+{
+    NameForm* form = open_sign_in();
+    QTest::keyClicks(form->player_name_textbox, "A");
+    EXPECT_TRUE(form->ok_button->isEnabled());
+    form->ok_button->setEnabled(false);
+    QTest::keyClick(form->player_name_textbox, Qt::Key_Backspace);
+    EXPECT_TRUE(form->ok_button->isEnabled());  // emptying counts as a change
+
+    QTest::mouseClick(form->ok_button, Qt::LeftButton);
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_EQ(t.prompt.asked[0].title, "Name");
+    EXPECT_EQ(t.prompt.asked[0].text, "You must enter your name to play!");
+    EXPECT_EQ(t.prompt.asked[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(t.prompt.asked[0].buttons, QMessageBox::Ok);
+    EXPECT_FALSE(form->ok_button->isEnabled());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(t.cues.played.empty());
+    EXPECT_EQ(shown_target(), -1);
+}
+
+TEST_F(SignIn, RosterNameInAnyCaseIsRefusedAndTheTypedTextStays)
+{
+    set_roster({"Ann"});
+    for (const char* typed : {"Ann", "ann", "ANN"}) {
+        t.prompt.asked.clear();
+        NameForm* form = open_sign_in();
+        QTest::keyClicks(form->player_name_textbox, typed);
+        QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+        ASSERT_EQ(t.prompt.asked.size(), 1u) << typed;
+        EXPECT_EQ(t.prompt.asked[0].title, "Name Error");
+        EXPECT_EQ(t.prompt.asked[0].text, "Sorry, your first name is already being used by another player.  "
+                                          "Please enter your first and last name.");
+        EXPECT_EQ(form->player_name_textbox->text(), typed);
+        EXPECT_FALSE(form->ok_button->isEnabled());
+        EXPECT_FALSE(QFile::exists(t.path(QString(typed) + ".txt")));
+        delete form;
+    }
+}
+
+TEST_F(SignIn, NameThatMakesNoPlainFileNameIsRefusedAndChangesNoFile)
+{
+    NameForm* form = open_sign_in();
+    QTest::keyClicks(form->player_name_textbox, "../Ann");
+    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_EQ(t.prompt.asked[0].title, "Name Error");
+    EXPECT_TRUE(t.program.state.player_name.isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QDir(t.folder.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(SignIn, NewPlayerGetsZeroMarksAndLandsOnTheWelcomeScreen)
+{
+    QPointer<NameForm> form = open_sign_in();
+    // Enter signs in even though OK was disabled again in between.
+    QTest::keyClicks(form->player_name_textbox, "Mary Ann Lee");
+    form->ok_button->setEnabled(false);
+    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+
+    EXPECT_TRUE(t.prompt.asked.empty());
+    EXPECT_EQ(t.cues.played, std::vector<Cue>{Cue::music});
+    EXPECT_EQ(t.program.state.player_name, "Mary Ann Lee");
+    EXPECT_EQ(t.program.state.player_first_name, "Mary");
+    EXPECT_EQ(t.program.state.current_level, 1);
+    EXPECT_EQ(t.program.state.current_subject, 1);
+    EXPECT_FALSE(t.program.state.switching_screens);
+    EXPECT_EQ(read_file(t.path("Mary Ann Lee.txt")), QByteArray("0\r\n").repeated(840));
+    EXPECT_TRUE(!form || !form->isVisible());
+    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    EXPECT_TRUE(open_screens<GoodByeForm>().isEmpty());
+}
+
+TEST_F(SignIn, NewPlayerNameKeepsItsTrailingBlankAndSoundOffPlaysNoTune)
+{
+    t.program.state.sound_on = false;
+    NameForm* form = open_sign_in();
+    QTest::keyClicks(form->player_name_textbox, "Bob ");
+    QTest::mouseClick(form->ok_button, Qt::LeftButton);
+    EXPECT_EQ(t.program.state.player_name, "Bob ");
+    EXPECT_EQ(t.program.state.player_first_name, "Bob");
+    EXPECT_TRUE(QFile::exists(t.path("Bob .txt")));
+    EXPECT_TRUE(t.cues.played.empty());
+}
+
+TEST_F(SignIn, MarksFileThatCannotBeWrittenIsToldAndThePlayerStays)
+{
+    t.program.working_dir = t.path("no such folder");
+    NameForm* form = open_sign_in();
+    QTest::keyClicks(form->player_name_textbox, "Zed");
+    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_FALSE(t.prompt.asked[0].text.isEmpty());
+    EXPECT_TRUE(t.program.state.player_name.isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->ok_button->isEnabled());
+    EXPECT_EQ(shown_target(), -1);
+}
+
+TEST_F(SignIn, ReturningPlayerResumesTheLevelAndSubjectOfHisLastRecord)
+{
+    struct Case {
+        const char* name;
+        int level;
+        int subject;
+    };
+    // Ann's last record is Level Two on a random set, after a higher level on
+    // word list 7; Bob's last is Level Three on word list 7.
+    const QByteArray log = record("Ann", 3, 7) + record("Bob", 3, 7) + record("Ann", 2, 0) + record("ann", 5, 9);
+    for (const Case& c : {Case{"Ann", 2, 0}, Case{"Bob", 3, 7}, Case{"ann", 5, 9}}) {
+        write_file(t.path("lexidrome.txt"), log);
+        write_file(t.path(QString(c.name) + ".txt"), QByteArray("0\r\n").repeated(840));
+        t.program.state.current_level = 0;
+        t.program.state.current_subject = 0;
+        set_roster({"Ann", "Bob", "ann"});
+        NameForm* form = open_sign_in();
+        const auto found = form->player_name_list->findItems(c.name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(form->player_name_list->viewport(), Qt::LeftButton, {},
+                          form->player_name_list->visualItemRect(found[0]).center());
+
+        EXPECT_EQ(t.program.state.player_name, c.name);
+        EXPECT_EQ(t.program.state.current_level, c.level) << c.name;
+        EXPECT_EQ(t.program.state.current_subject, c.subject) << c.name;
+        EXPECT_EQ(shown_target(), c.level) << c.name;
+        EXPECT_TRUE(t.prompt.asked.empty());
+        EXPECT_TRUE(open_screens<GoodByeForm>().isEmpty());
+        for (QWidget* w : open_screens<QWidget>())
+            w->hide();
+    }
+    EXPECT_EQ(t.cues.played, std::vector<Cue>(3, Cue::music));  // one tune per sign-in
+}
+
+TEST_F(SignIn, ReturningPlayerGetsHisMarks)
+{
+    QByteArray marks;
+    for (int k = 1; k <= 840; ++k)
+        marks += (k == 5 || k == 12) ? "1\r\n" : "0\r\n";
+    write_file(t.path("Ann Lee.txt"), marks);
+    write_file(t.path("lexidrome.txt"), record("Ann Lee", 1, 3));
+    set_roster({"Ann Lee"});
+    NameForm* form = open_sign_in();
+    form->player_name_list->setFocus();
+    QTest::keyClick(form->player_name_list, Qt::Key_Down);  // an arrow key signs in at once
+
+    EXPECT_EQ(t.program.state.player_name, "Ann Lee");
+    EXPECT_EQ(t.program.state.player_first_name, "Ann");
+    EXPECT_EQ(t.program.state.marked_count, 2);
+    EXPECT_EQ(t.program.state.marked_words[1], 5);
+    EXPECT_EQ(t.program.state.marked_words[2], 12);
+    EXPECT_EQ(shown_target(), 1);
+}
+
+TEST_F(SignIn, ArrowKeyMovingTheSelectionSignsInTheNewlySelectedPlayer)
+{
+    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Bob", 2, 5));
+    write_file(t.path("Bob.txt"), QByteArray("0\r\n").repeated(840));
+    set_roster({"Ann", "Bob"});
+    NameForm* form = open_sign_in();
+    // Put the cursor on Ann without selecting, as moving in by keyboard does.
+    form->player_name_list->setFocus();
+    form->player_name_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    EXPECT_TRUE(t.program.state.player_name.isEmpty());
+
+    QTest::keyClick(form->player_name_list, Qt::Key_Down);
+    EXPECT_EQ(t.program.state.player_name, "Bob");
+    EXPECT_EQ(shown_target(), 2);
+}
+
+TEST_F(SignIn, EnterInTheListSignsInTheSelectedPlayerAndDoesNothingWithoutOne)
+{
+    write_file(t.path("lexidrome.txt"), record("Ann", 3, 4));
+    write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
+    set_roster({"Ann"});
+    NameForm* form = open_sign_in();
+    form->player_name_list->setFocus();
+    QTest::keyClick(form->player_name_list, Qt::Key_Return);
+    EXPECT_TRUE(t.program.state.player_name.isEmpty());
+    EXPECT_TRUE(form->isVisible());
+
+    {
+        const QSignalBlocker quiet(form->player_name_list);  // select without the selection's own sign-in
+        form->player_name_list->setCurrentRow(0);
+    }
+    QTest::keyClick(form->player_name_list, Qt::Key_Return);
+    EXPECT_EQ(t.program.state.player_name, "Ann");
+    EXPECT_EQ(shown_target(), 3);
+}
+
+TEST_F(SignIn, MissingMarksFileIsToldOnceAndThePlayerGoesOnWithNoMarks)
+{
+    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3));
+    set_roster({"Ann"});
+    t.program.state.marked_count = 7;
+    NameForm* form = open_sign_in();
+    form->player_name_list->setCurrentRow(0);
+
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_FALSE(t.prompt.asked[0].text.isEmpty());
+    EXPECT_EQ(t.program.state.marked_count, 0);
+    EXPECT_EQ(shown_target(), 1);
+}
+
+TEST_F(SignIn, ReturningPlayerWithNoUsableRecordLandsOnTheWelcomeScreen)
+{
+    write_file(t.path("lexidrome.txt"), record("Ann", 9, 3));  // a level that does not exist
+    write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
+    set_roster({"Ann"});
+    NameForm* form = open_sign_in();
+    form->player_name_list->setCurrentRow(0);
+    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    EXPECT_EQ(t.program.state.current_level, 1);
+}
+
+TEST_F(SignIn, ResumeOnALevelWithoutAScreenFallsBackToTheWelcomeScreen)
+{
+    write_file(t.path("lexidrome.txt"), record("Ann", 4, 3));  // no stand-in for Level Four here
+    write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
+    set_roster({"Ann"});
+    NameForm* form = open_sign_in();
+    form->player_name_list->setCurrentRow(0);
+    EXPECT_EQ(t.program.state.current_level, 4);
+    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+}
+
+TEST_F(SignIn, ClosingBeforeSignInOpensTheGoodbyeScreenWithNoName)
+{
+    NameForm* form = open_sign_in();
+    form->close();
+    const auto goodbyes = open_screens<GoodByeForm>();
+    ASSERT_EQ(goodbyes.size(), 1);
+    EXPECT_EQ(goodbyes[0]->goodbye_label->text(), "Goodbye, !!!");
+    EXPECT_FALSE(exit_code.has_value());
+}
+
+// ---- goodbye screen and switching ------------------------------------------
+
+using Goodbye = ShellScreens;
+
+TEST_F(Goodbye, ShowsTheFirstNameAndThereIsOnlyEverOne)
+{
+    t.program.state.player_first_name = "Mary";
+    screens.show_goodbye();
+    screens.show_goodbye();
+    const auto goodbyes = open_screens<GoodByeForm>();
+    ASSERT_EQ(goodbyes.size(), 1);
+    GoodByeForm* goodbye = goodbyes[0];
+    EXPECT_EQ(goodbye->windowTitle(), "  Quizzora Help ");
+    EXPECT_EQ(goodbye->goodbye_label->text(), "Goodbye, Mary!!!");
+    EXPECT_EQ(goodbye->enjoy_label->text(), "Hope you enjoyed playing!");
+    EXPECT_EQ(goodbye->CONTINUE_COMMAND->text(), "Exit");
+    EXPECT_EQ(goodbye->CONTINUE_COMMAND->geometry(), QRect(288, 272, 65, 25));
+}
+
+TEST_F(Goodbye, ExitOrClosingEndsTheProgramWithNoOtherClosingHandler)
+{
+    for (bool by_exit_button : {true, false}) {
+        exit_code.reset();
+        stand_in_closings = 0;
+        QWidget* level = screens.open(1);
+        ASSERT_NE(level, nullptr);
+        screens.show_goodbye();
+        GoodByeForm* goodbye = open_screens<GoodByeForm>().value(0);
+        ASSERT_NE(goodbye, nullptr);
+        if (by_exit_button)
+            QTest::mouseClick(goodbye->CONTINUE_COMMAND, Qt::LeftButton);
+        else
+            goodbye->close();
+        EXPECT_EQ(exit_code, 0);
+        EXPECT_EQ(stand_in_closings, 0);
+        EXPECT_FALSE(level->isVisible());
+        EXPECT_TRUE(open_screens<QWidget>().isEmpty());
+        delete level;
+    }
+}
+
+TEST_F(Goodbye, SwitchClosesTheCurrentScreenAndOpensTheTargetWithoutAGoodbye)
+{
+    QWidget* first = screens.open(2);
+    QWidget* next = screens.switch_screen(first, 3);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(t.program.state.switching_screens);
+    EXPECT_EQ(stand_in_closings, 1);
+    EXPECT_EQ(shown_target(), 3);
+    EXPECT_EQ(screens.current_screen(), next);
+    EXPECT_TRUE(open_screens<GoodByeForm>().isEmpty());
+}
+
+TEST_F(Goodbye, SwitchToATargetWithNoScreenClosesNothing)
+{
+    QWidget* current = screens.open(2);
+    for (int target : {4, 6, -1, ScreenSwitcher::scores_screen}) {
+        EXPECT_EQ(screens.switch_screen(current, target), nullptr) << target;
+        EXPECT_TRUE(current->isVisible()) << target;
+        EXPECT_FALSE(t.program.state.switching_screens) << target;
+    }
+    EXPECT_EQ(stand_in_closings, 0);
+}
+
+// ---- about box --------------------------------------------------------------
+
+using About = ShellScreens;
+
+TEST_F(About, OneBoxAtATimeOnTheSplashPicture)
+{
+    AboutForm* first = AboutForm::show_about(t.program);
+    AboutForm* second = AboutForm::show_about(t.program);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(open_screens<AboutForm>().size(), 1);
+    EXPECT_EQ(first->size(), QSize(536, 284));
+    EXPECT_TRUE(first->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(first->Label1->text(), "Quizzora");
+    EXPECT_EQ(first->Label5->text(), "Version 1.0");
+}
+
+TEST_F(About, ClosesOnAClickOnItselfOrItsTitleButNotOnTheVersion)
+{
+    AboutForm* box = AboutForm::show_about(t.program);
+    QTest::mouseClick(box->Label5, Qt::LeftButton);
+    EXPECT_TRUE(box->isVisible());
+    QTest::mouseClick(box->Label1, Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+
+    box = AboutForm::show_about(t.program);
+    EXPECT_TRUE(box->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(t.prompt.asked.empty());
+    EXPECT_FALSE(exit_code.has_value());
+}
+
+}  // namespace

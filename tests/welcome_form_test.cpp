@@ -1,0 +1,215 @@
+#include "app/welcome_form.h"
+
+#include "app/about_form.h"
+#include "app/definitions_form.h"
+#include "frame/screen_switcher.h"
+#include "support/fakes.h"
+#include "support/qt_printing.h"
+#include "support/top_level_windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WelcomeFormTest : public ::testing::Test {
+protected:
+    WelcomeFormTest() : switcher(t.program)
+    {
+        t.program.screens = &switcher;
+        t.program.state.player_name = QStringLiteral("Ann Lee");
+        t.program.state.player_first_name = QStringLiteral("Ann");
+        t.program.state.current_level = 1;
+        t.program.state.current_subject = 1;
+        for (int level = 0; level <= 5; ++level)
+            switcher.set_level_screen(level, [level](Program&) -> QWidget* {
+                auto* screen = new QWidget;
+                screen->setObjectName(QStringLiteral("level_screen_%1").arg(level));
+                return screen;
+            });
+        switcher.set_goodbye_screen([](Program&) -> QWidget* {
+            auto* goodbye = new QWidget;
+            goodbye->setObjectName(QStringLiteral("Good_bye_form"));
+            return goodbye;
+        });
+    }
+    ~WelcomeFormTest() override { delete_top_level_windows(); }
+
+    WelcomeForm* make() { return new WelcomeForm(t.program); }
+
+    TestProgram t;
+    ScreenSwitcher switcher;
+};
+
+TEST_F(WelcomeFormTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrientationNote)
+{
+    WelcomeForm* welcome = make();
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_EQ(welcome->windowTitle(), " Welcome to Quizzora !");
+    EXPECT_EQ(welcome->welcome_label->text(), "Welcome to Quizzora Ann Lee");
+    EXPECT_EQ(welcome->Label1->text(), "Pick One:");
+    EXPECT_EQ(welcome->Label4->text(), "To learn more please access the \"Help\" menu at the top of the form.");
+    const QStringList captions = {"Study Vocabulary",
+                                  "Level One - Take Vocabulary Quiz",
+                                  "Level Two - Take Vocabulary Quiz  - Type Two",
+                                  "Level Three - Use Vocabulary Flip Cards",
+                                  "Level Four - Play Vocabulary Matching Game",
+                                  "Level Five - Take \"Type In The Answer\" Quiz"};
+    for (int i = 0; i < 6; ++i) {
+        QRadioButton* option = welcome->findChild<QRadioButton*>(QStringLiteral("tolvane_optionbutton_%1").arg(i));
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->text(), captions[i]);
+        EXPECT_TRUE(option->isEnabled());
+        EXPECT_FALSE(option->isChecked());
+        EXPECT_EQ(option->geometry(), QRect(110, 83 + 32 * i, 401, 25));
+    }
+    EXPECT_EQ(welcome->focusWidget(), welcome->Text2);
+
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    const auto& note = t.prompt.asked[0];
+    EXPECT_EQ(note.title, "Initial Orientation");
+    EXPECT_EQ(note.icon, QMessageBox::Information);
+    EXPECT_EQ(note.buttons, QMessageBox::Ok);
+    EXPECT_TRUE(note.text.startsWith("Welcome to Quizzora.  Our Blitzcram program has two basic options"));
+    EXPECT_TRUE(note.text.endsWith("which you pick from the Help Menu at the top of the form."));
+
+    // The bar: Help with six topics and About, then Exit.
+    QMenuBar* bar = welcome->menuBar();
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions()[0]->text(), "Help");
+    EXPECT_EQ(bar->actions()[0]->menu()->objectName(), "help_grand_menu");
+    EXPECT_EQ(bar->actions()[0]->menu()->actions().size(), 7);
+    EXPECT_EQ(bar->actions()[1]->text(), "Exit");
+    EXPECT_EQ(bar->actions()[1]->objectName(), "exit_menu");
+}
+
+TEST_F(WelcomeFormTest, LevelsFourAndFiveNeedTenMarkedWordsOnTheMarkedWords)
+{
+    struct Case {
+        int subject, marked_count;
+        bool enabled;
+    };
+    const Case cases[] = {{-1, 9, false}, {-1, 10, true}, {-1, 0, false}, {3, 0, true}, {0, 2, true}, {42, 9, true}};
+    t.program.state.current_level = 0;  // back from Study Words: no note
+    for (const Case& c : cases) {
+        t.program.state.current_subject = c.subject;
+        t.program.state.marked_count = c.marked_count;
+        std::unique_ptr<WelcomeForm> welcome(make());
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(welcome->tolvane_optionbutton[i]->isEnabled(), i < 4 || c.enabled)
+                << c.subject << " " << c.marked_count << " option " << i;
+    }
+    EXPECT_TRUE(t.prompt.asked.empty());
+}
+
+TEST_F(WelcomeFormTest, ClickingAnOptionOpensItsLevelWithoutTheGoodbyeScreen)
+{
+    for (int level : {0, 3, 5}) {
+        QPointer<WelcomeForm> welcome = make();
+        QRadioButton* option = welcome->tolvane_optionbutton[level];
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        EXPECT_EQ(t.program.state.current_level, level);
+        EXPECT_TRUE(t.program.state.switching_screens);
+        EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
+        EXPECT_NE(shown_window(QStringLiteral("level_screen_%1").arg(level)), nullptr);
+        EXPECT_EQ(shown_window("Good_bye_form"), nullptr);
+    }
+}
+
+TEST_F(WelcomeFormTest, TabReachesTheOptionsWithoutChoosingAndAnArrowKeyChooses)
+{
+    t.program.state.current_level = 0;
+    QPointer<WelcomeForm> welcome = make();
+    welcome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+    QTest::keyClick(welcome->Text2, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), welcome->tolvane_optionbutton[0]);
+    EXPECT_EQ(shown_window("level_screen_0"), nullptr);
+    EXPECT_FALSE(welcome->tolvane_optionbutton[0]->isChecked());
+    QTest::keyClick(welcome->tolvane_optionbutton[0], Qt::Key_Down);
+    EXPECT_EQ(t.program.state.current_level, 1);
+    EXPECT_NE(shown_window("level_screen_1"), nullptr);
+    EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
+}
+
+TEST_F(WelcomeFormTest, ArrowKeysGoRoundTheGroupSkippingDisabledOptions)
+{
+    struct Case {
+        int subject, marked_count, from;
+        Qt::Key key;
+        int level;
+    };
+    const Case cases[] = {
+        {3, 0, 2, Qt::Key_Up, 1},   {3, 0, 4, Qt::Key_Right, 5}, {3, 0, 5, Qt::Key_Down, 0},
+        {3, 0, 0, Qt::Key_Left, 5}, {-1, 5, 0, Qt::Key_Up, 3},   {-1, 5, 3, Qt::Key_Down, 0},
+    };
+    t.program.state.current_level = 0;
+    for (const Case& c : cases) {
+        t.program.state.current_subject = c.subject;
+        t.program.state.marked_count = c.marked_count;
+        QPointer<WelcomeForm> welcome = make();
+        QTest::keyClick(welcome->tolvane_optionbutton[c.from], c.key);
+        EXPECT_EQ(t.program.state.current_level, c.level) << c.from << " " << c.key;
+        EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(WelcomeFormTest, SpaceChoosesTheFocusedOption)
+{
+    t.program.state.current_level = 0;
+    WelcomeForm* welcome = make();
+    welcome->tolvane_optionbutton[0]->setFocus();
+    QTest::keyClick(welcome->tolvane_optionbutton[0], Qt::Key_Space);
+    EXPECT_NE(shown_window("level_screen_0"), nullptr);
+}
+
+TEST_F(WelcomeFormTest, ExitAsksAndYesLeavesTheWelcomeScreenOpenBehindTheGoodbyeScreen)
+{
+    WelcomeForm* welcome = make();
+    QAction* exit = welcome->menuBar()->findChild<QAction*>("exit_menu");
+    t.prompt.answers = {QMessageBox::No};
+    exit->trigger();
+    EXPECT_EQ(t.prompt.asked.back().title, "Quit?");
+    EXPECT_EQ(shown_window("Good_bye_form"), nullptr);
+    t.prompt.answers = {QMessageBox::Yes};
+    exit->trigger();
+    EXPECT_NE(shown_window("Good_bye_form"), nullptr);
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_TRUE(welcome->tolvane_optionbutton[2]->isEnabled());
+}
+
+TEST_F(WelcomeFormTest, ClosingTheWindowOpensTheGoodbyeScreen)
+{
+    t.program.state.switching_screens = true;  // left set by the study screen's switch
+    WelcomeForm* welcome = make();
+    welcome->close();
+    EXPECT_NE(shown_window("Good_bye_form"), nullptr);
+}
+
+TEST_F(WelcomeFormTest, HelpAndAboutItemsOpenBesideTheWelcomeScreen)
+{
+    WelcomeForm* welcome = make();
+    welcome->menuBar()->findChild<QAction*>("help_menu_3")->trigger();
+    DefinitionsForm* help = DefinitionsForm::open_screen();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->findChild<QWidget*>("blitzcram_instructions")->isVisible());
+    EXPECT_EQ(t.program.state.help_topic, 3);
+    welcome->menuBar()->findChild<QAction*>("about_menu")->trigger();
+    bool about_open = false;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        about_open = about_open || (qobject_cast<AboutForm*>(window) && window->isVisible());
+    EXPECT_TRUE(about_open);
+    EXPECT_TRUE(welcome->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The shipped word bank data/all_vocabulary_a.txt: it must follow every rule
+// the screens rely on, and tools/make_word_bank.py must write it byte for byte.
+#include "support/qt_printing.h"
+#include "words/word_bank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+const QString source_root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral(".."));
+const QString shipped_bank = QDir(source_root).filePath(QStringLiteral("data/all_vocabulary_a.txt"));
+const QString wordnet_folder = QStringLiteral("/usr/share/wordnet");
+
+QByteArray read_all(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Where `word` occurs in `text`, ignoring case: whether it does, and whether
+// every occurrence begins a word (so that blanking it leaves no stray letters before).
+std::pair<bool, bool> occurrences(const QString& text, const QString& word)
+{
+    const QString lower = text.toLower();
+    bool found = false;
+    bool at_starts = true;
+    for (qsizetype at = lower.indexOf(word); at >= 0; at = lower.indexOf(word, at + 1)) {
+        found = true;
+        if (at > 0 && lower.at(at - 1).isLetter())
+            at_starts = false;
+    }
+    return {found, at_starts};
+}
+
+class ShippedWordBank : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        bytes = new QByteArray(read_all(shipped_bank));
+        bank = new WordBank(read_word_bank_bytes(*bytes, WordBankVariant::everything(QStringLiteral("\n"))));
+    }
+    static void TearDownTestSuite()
+    {
+        delete bank;
+        delete bytes;
+    }
+    static QByteArray* bytes;
+    static WordBank* bank;
+};
+QByteArray* ShippedWordBank::bytes = nullptr;
+WordBank* ShippedWordBank::bank = nullptr;
+
+TEST_F(ShippedWordBank, IsPrintableAsciiWithCrLfLineEnds)
+{
+    ASSERT_FALSE(bytes->isEmpty()) << "cannot read " << shipped_bank.toStdString();
+    for (qsizetype i = 0; i < bytes->size(); ++i) {
+        const char c = bytes->at(i);
+        if (c == '\r') {
+            ASSERT_TRUE(i + 1 < bytes->size() && bytes->at(i + 1) == '\n') << "lone CR at byte " << i;
+            ++i;
+            continue;
+        }
+        ASSERT_TRUE(c >= 32 && c < 127) << "byte " << int(c) << " at " << i;
+    }
+    EXPECT_TRUE(bytes->endsWith("$\r\n"));
+    EXPECT_FALSE(bytes->contains("\r\n\r\n"));
+    EXPECT_FALSE(bytes->contains(" \r\n"));  // editors strip trailing blanks
+}
+
+TEST_F(ShippedWordBank, Holds844WellFormedRecords)
+{
+    EXPECT_TRUE(bank->complete()) << bank->report().toStdString();
+    EXPECT_EQ(bank->record_count, WordBank::max_bank_records);
+}
+
+TEST_F(ShippedWordBank, WordsAreDistinctAndInAlphabeticalOrder)
+{
+    const QRegularExpression word_line(QStringLiteral("^[a-z]+ \\((n|v|adj)\\.\\)$"));
+    QString previous;
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const WordEntry& entry = bank->entry(w);
+        ASSERT_TRUE(word_line.match(entry.word_line).hasMatch()) << w << ": " << entry.word_line.toStdString();
+        const QString word = bare_word(entry.word_line);
+        ASSERT_LT(previous, word) << "word " << w;
+        previous = word;
+        QString prompt = word;
+        prompt[0] = prompt[0].toUpper();
+        EXPECT_EQ(entry.prompt, prompt + QStringLiteral(" most nearly means:")) << w;
+    }
+}
+
+TEST_F(ShippedWordBank, PromptsAndLastChoicesEndInAMarkThatIsNotABlank)
+{
+    const QList<QByteArray> lines = bytes->split('\n');
+    for (qsizetype i = 0; i + 7 < lines.size(); ++i) {
+        if (!lines[i].endsWith(".)\r"))
+            continue;
+        ASSERT_FALSE(lines[i + 1].endsWith(" \r")) << lines[i + 1].toStdString();
+        ASSERT_FALSE(lines[i + 6].endsWith(" \r")) << lines[i + 6].toStdString();
+    }
+}
+
+TEST_F(ShippedWordBank, ChoicesAreShortPlainlyWrongMeaningsOfTheSamePartOfSpeech)
+{
+    std::map<QString, QString> part_of_meaning;  // right meaning -> part of speech
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const WordEntry& entry = bank->entry(w);
+        const QString part = entry.word_line.section(QLatin1Char('('), 1);
+        const bool unique = part_of_meaning.emplace(entry.right_meaning(), part).second;
+        EXPECT_TRUE(unique) << "meaning shared: " << entry.right_meaning().toStdString();
+        EXPECT_LE(entry.right_meaning().size(), 40) << entry.right_meaning().toStdString();
+    }
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const WordEntry& entry = bank->entry(w);
+        const QString word = quiz_word(entry.word_line);
+        const QString part = entry.word_line.section(QLatin1Char('('), 1);
+        std::set<QString> choices;
+        for (int c = 1; c <= 5; ++c) {
+            const QString& choice = entry.choices[static_cast<size_t>(c)];
+            choices.insert(choice);
+            EXPECT_FALSE(occurrences(choice, word).first) << word.toStdString() << ": " << choice.toStdString();
+            const auto meaning = part_of_meaning.find(choice);
+            ASSERT_NE(meaning, part_of_meaning.end()) << "not a bank meaning: " << choice.toStdString();
+            EXPECT_EQ(meaning->second, part) << word.toStdString() << ": " << choice.toStdString();
+        }
+        EXPECT_EQ(choices.size(), 5u) << word.toStdString();
+    }
+}
+
+TEST_F(ShippedWordBank, RightLettersAreSpreadEvenly)
+{
+    std::map<int, int> overall;
+    for (int list = 0; list * 20 < WordBank::max_bank_records; ++list) {
+        std::map<int, int> in_list;
+        for (int w = 20 * list + 1; w <= std::min(20 * list + 20, WordBank::max_bank_records); ++w) {
+            ++overall[bank->entry(w).right_choice];
+            ++in_list[bank->entry(w).right_choice];
+        }
+        for (const auto& [choice, count] : in_list)
+            EXPECT_LE(count, 4) << "word list " << list + 1 << ", choice " << choice;
+    }
+    ASSERT_EQ(overall.size(), 5u);
+    for (const auto& [choice, count] : overall) {
+        EXPECT_GE(count, WordBank::max_bank_records / 5) << choice;
+        EXPECT_LE(count, WordBank::max_bank_records / 5 + 1) << choice;
+    }
+}
+
+// Levels Two and Five blank the word out of the first definition line and ask for it.
+TEST_F(ShippedWordBank, FirstDefinitionLineHoldsTheWordToBlankOut)
+{
+    const WordBank blanked = read_word_bank_bytes(*bytes, WordBankVariant::for_level(5));
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const QString word = quiz_word(bank->entry(w).word_line);
+        const QString first_line = bank->entry(w).definition.section(QLatin1Char('\n'), 0, 0);
+        const auto [found, at_starts] = occurrences(first_line, word);
+        EXPECT_TRUE(found) << word.toStdString() << ": " << first_line.toStdString();
+        // The definition is followed by an example sentence, in quotes, that uses the word.
+        EXPECT_TRUE(occurrences(first_line.section(QLatin1Char('"'), 1), word).first)
+            << word.toStdString() << ": " << first_line.toStdString();
+        EXPECT_TRUE(at_starts) << word.toStdString() << ": " << first_line.toStdString();
+        EXPECT_TRUE(blanked.entry(w).definition.contains(QStringLiteral("_____"))) << word.toStdString();
+        EXPECT_FALSE(occurrences(blanked.entry(w).definition, word).first) << word.toStdString();
+    }
+}
+
+TEST_F(ShippedWordBank, GeneratorWritesItByteForByte)
+{
+    if (!QFileInfo::exists(QDir(wordnet_folder).filePath(QStringLiteral("index.noun"))))
+        GTEST_SKIP() << "WordNet is not installed in " << wordnet_folder.toStdString()
+                     << " (Debian package wordnet-base); cannot rebuild the word bank";
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("all_vocabulary_a.txt"));
+    QProcess generator;
+    generator.start(QStringLiteral("python3"),
+                    {QDir(source_root).filePath(QStringLiteral("tools/make_word_bank.py")),
+                     QStringLiteral("--wordnet"), wordnet_folder, QStringLiteral("--output"), output});
+    if (!generator.waitForStarted())
+        GTEST_SKIP() << "python3 is not available";
+    ASSERT_TRUE(generator.waitForFinished(120000));
+    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+    EXPECT_TRUE(read_all(output) == *bytes) << "data/all_vocabulary_a.txt differs from the generator's output; "
+                                               "run tools/make_word_bank.py";
+}
+
+} // namespace

@@ -1,0 +1,384 @@
+#!/usr/bin/env python3
+"""Writes the word bank data/all_vocabulary_a.txt from our reviewed choices
+(tools/word_bank_choices.txt) and WordNet 3.0 (Debian package wordnet-base,
+installed under /usr/share/wordnet).
+
+Each record:
+  1      word line        "abate (v.)"
+  2      prompt           "Abate most nearly means:|"   (the "|" is dropped by the reader)
+  3..7   choices          "A) lessen in force or amount"; line 7 ends with "|"
+  8      answer + meaning "C --> Become less in amount or intensity. "The storm abated.""
+  9..    " Synonyms: ..." and " Also: ..." (further examples of the word) lines;
+         the last line ends with "$"
+
+The right choice is our short meaning; the four wrong ones are the short
+meanings of other bank words of the same part of speech that are neither in
+the word's near-synonym groups nor related to it in WordNet, nor share a
+content word with its meaning. Every draw is seeded from the word, so the
+output is the same on every run.
+
+  make_word_bank.py [--wordnet DIR] [--choices FILE] [--output FILE] [--review]
+"""
+
+import argparse
+import os
+import random
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+
+BANK_RECORDS = 844
+TAUGHT_WORDS = 840
+LIST_SIZE = 20
+MAX_MEANING = 40
+LETTERS = "ABCDE"
+POS_FILES = {"n": "noun", "v": "verb", "adj": "adj"}
+POS_LABELS = {"n": "n.", "v": "v.", "adj": "adj."}
+FIELD_END = "|"        # the extra last character of lines 2 and 7
+ANSWER_LEAD = " --> "  # the five characters after the answer letter
+END_MARK = "$"
+
+# WordNet pointers whose targets count as near the word: similar to, also see,
+# verb group, hypernym, hyponym, derivationally related, attribute, pertainym.
+NEAR_POINTERS = {"&", "^", "$", "@", "~", "+", "=", "\\", "@i", "~i"}
+
+STOP_WORDS = set("""
+a an the of to in on or and for with by as at from into out up that this who
+what which something someone one ones be being been is are was were it its
+not no very too so more most less than such any all some very much many other
+way manner state quality act make makes made have having has give gives show
+showing shows thing things person people feel feeling typically especially
+often about over own one's someone's
+""".split())
+
+
+class ChoiceError(Exception):
+    pass
+
+
+def stem(word):
+    word = word.lower()
+    for suffix in ("ingly", "ations", "ation", "ness", "ment", "ings", "ing", "edly", "ed",
+                   "ies", "es", "ly", "s", "y", "e"):
+        if word.endswith(suffix) and len(word) - len(suffix) >= 4:
+            return word[: -len(suffix)]
+    return word
+
+
+def content_stems(text):
+    return {stem(w) for w in re.findall(r"[a-z]+", text.lower()) if w not in STOP_WORDS and len(w) >= 4}
+
+
+def prefixes(stems):
+    """Every beginning of at least four letters of the stems, the stems included."""
+    return {s[:n] for s in stems for n in range(4, len(s) + 1)} | set(stems)
+
+
+def starts_word_at(text, word):
+    """Where `word` occurs in `text` (ignoring case): (any occurrence, all at word starts)."""
+    lower = text.lower()
+    if word.lower() not in lower:
+        return False, True
+    positions = [m.start() for m in re.finditer(re.escape(word.lower()), lower)]
+    at_starts = all(p == 0 or not lower[p - 1].isalpha() for p in positions)
+    return bool(positions), at_starts
+
+
+def read_choices(path):
+    entries = []
+    with open(path, encoding="ascii") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split("|")
+            fields += [""] * (6 - len(fields))
+            if len(fields) > 6:
+                raise ChoiceError(f"{path}:{number}: too many fields")
+            word, pos, meaning, groups, sense, example = (f.strip() for f in fields)
+            if pos not in POS_FILES:
+                raise ChoiceError(f"{path}:{number}: unknown part of speech {pos!r}")
+            entries.append({
+                "word": word, "pos": pos, "meaning": meaning, "groups": set(groups.split()),
+                "sense": int(sense) if sense else 0, "example": example, "line": number,
+            })
+    return entries
+
+
+class WordNet:
+    def __init__(self, folder):
+        self.folder = folder
+        self.index = {}
+        self.data = {}
+        for pos, name in POS_FILES.items():
+            self.index[pos] = self._read_index(os.path.join(folder, "index." + name))
+            with open(os.path.join(folder, "data." + name), "rb") as f:
+                self.data[pos] = f.read()
+        self._synsets = {}
+
+    @staticmethod
+    def _read_index(path):
+        index = {}
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                if line.startswith("  "):
+                    continue
+                parts = line.split()
+                lemma, pointer_count = parts[0], int(parts[3])
+                sense_count = int(parts[2])
+                offsets = parts[6 + pointer_count:]
+                index[lemma] = offsets[:sense_count]
+        return index
+
+    def senses(self, pos, lemma):
+        return self.index[pos].get(lemma.lower().replace(" ", "_"), [])
+
+    def synset(self, pos, offset):
+        key = (pos, offset)
+        if key not in self._synsets:
+            data = self.data[pos]
+            start = int(offset)
+            end = data.index(b"\n", start)
+            self._synsets[key] = self._parse(data[start:end].decode("latin-1"))
+        return self._synsets[key]
+
+    @staticmethod
+    def _parse(line):
+        head, _, gloss = line.partition(" | ")
+        parts = head.split()
+        word_count = int(parts[3], 16)
+        lemmas = []
+        for i in range(word_count):
+            lemma = parts[4 + 2 * i]
+            lemmas.append(re.sub(r"\([a-z]+\)$", "", lemma).replace("_", " "))
+        at = 4 + 2 * word_count
+        pointer_count = int(parts[at])
+        pointers = []
+        for i in range(pointer_count):
+            symbol, target, target_pos = parts[at + 1 + 4 * i: at + 4 + 4 * i]
+            pointers.append((symbol, target, {"s": "a", "a": "a"}.get(target_pos, target_pos)))
+        gloss = gloss.strip()
+        examples = re.findall(r'"([^"]*)"', gloss)
+        definition = gloss.split('"', 1)[0].strip().rstrip(";").strip()
+        return {"lemmas": lemmas, "pointers": pointers, "definition": definition, "examples": examples}
+
+    def near_lemmas(self, pos, lemma):
+        """Lemmas of every sense of `lemma` and of the synsets its senses point to."""
+        near = set()
+        wn_pos = {"n": "n", "v": "v", "adj": "a"}
+        for offset in self.senses(pos, lemma):
+            synset = self.synset(pos, offset)
+            near.update(l.lower() for l in synset["lemmas"])
+            for symbol, target, target_pos in synset["pointers"]:
+                if symbol in NEAR_POINTERS and target_pos in wn_pos.values():
+                    target_key = {v: k for k, v in wn_pos.items()}[target_pos]
+                    near.update(l.lower() for l in self.synset(target_key, target)["lemmas"])
+        return near
+
+
+def choose_sense(wordnet, entry):
+    offsets = wordnet.senses(entry["pos"], entry["word"])
+    if not offsets:
+        raise ChoiceError(f"{entry['word']} ({entry['pos']}) is not in WordNet")
+    if entry["sense"]:
+        if entry["sense"] > len(offsets):
+            raise ChoiceError(f"{entry['word']}: WordNet has only {len(offsets)} senses")
+        return entry["sense"], len(offsets)
+    wanted = content_stems(entry["meaning"])
+    best, best_score = 1, -1.0
+    for number, offset in enumerate(offsets, 1):
+        synset = wordnet.synset(entry["pos"], offset)
+        text = synset["definition"] + " " + " ".join(synset["lemmas"])
+        score = len(wanted & content_stems(text)) - 0.01 * number
+        if score > best_score:
+            best, best_score = number, score
+    return best, len(offsets)
+
+
+def sentence(text):
+    text = text.strip()
+    text = text[0].upper() + text[1:]
+    if text.rstrip("'")[-1] not in ".!?":
+        text += "."
+    return text
+
+
+def ascii_text(text):
+    replaced = text.replace("\u2019", "'").replace("\u2018", "'").replace("\u201c", '"').replace("\u201d", '"')
+    replaced = replaced.replace("`", "'").replace("\u00e9", "e").replace("\u00e8", "e")
+    if any(not (32 <= ord(c) < 127) for c in replaced):
+        raise ChoiceError(f"not printable ASCII: {text!r}")
+    return replaced
+
+
+def build_entries(wordnet, entries):
+    problems = []
+    for entry in entries:
+        word = entry["word"]
+        try:
+            sense, sense_count = choose_sense(wordnet, entry)
+        except ChoiceError as error:
+            problems.append(str(error))
+            continue
+        synset = wordnet.synset(entry["pos"], wordnet.senses(entry["pos"], word)[sense - 1])
+        entry["sense_used"], entry["sense_count"] = sense, sense_count
+        entry["synset"] = synset
+        example, source = "", "table"
+        if entry["example"]:
+            example = entry["example"]
+        else:
+            for candidate in synset["examples"]:
+                found, clean = starts_word_at(candidate, word)
+                if found and clean:
+                    example, source = candidate, "wordnet"
+                    break
+        entry["example_source"] = source if example else "missing"
+        definition = ascii_text(synset["definition"])
+        if starts_word_at(definition, word)[0]:
+            # A gloss that defines the word by itself ("Exasperate or irritate")
+            # would give the answer away once blanked; our meaning serves instead.
+            definition = entry["meaning"]
+        line8_text = sentence(definition)
+        if not example:
+            problems.append(f"{word}: no example sentence uses the word; write one")
+        else:
+            line8_text += ' "' + sentence(ascii_text(example)) + '"'
+        entry["line8"] = line8_text
+        if not all(starts_word_at(line8_text, word)):
+            problems.append(f"{word}: line 8 holds the word inside another word: {line8_text}")
+        synonyms = [l for l in synset["lemmas"] if l.lower() != word.lower()]
+        extra = []
+        if synonyms:
+            extra.append(" Synonyms: " + ascii_text(", ".join(synonyms)) + ".")
+        # Further examples only where they use the word itself, so that a
+        # synonym's example never reads as if it showed this word.
+        others = [x for x in synset["examples"] if x != example and all(starts_word_at(x, word))]
+        for other in others[:2]:
+            extra.append(' Also: "' + sentence(ascii_text(other)) + '"')
+        entry["extra_lines"] = extra
+    return problems
+
+
+def check_choices(entries):
+    problems = []
+    words = [e["word"] for e in entries]
+    if len(entries) != BANK_RECORDS:
+        problems.append(f"the table holds {len(entries)} words, not {BANK_RECORDS}")
+    if words != sorted(words):
+        for a, b in zip(words, words[1:]):
+            if a >= b:
+                problems.append(f"not in alphabetical order: {a} before {b}")
+    seen = {}
+    for e in entries:
+        if len(e["meaning"]) > MAX_MEANING:
+            problems.append(f"{e['word']}: meaning longer than {MAX_MEANING}: {e['meaning']}")
+        if not e["meaning"]:
+            problems.append(f"{e['word']}: no meaning")
+        if e["meaning"] in seen:
+            problems.append(f"{e['word']}: same meaning as {seen[e['meaning']]}")
+        seen[e["meaning"]] = e["word"]
+        if starts_word_at(e["meaning"], e["word"])[0]:
+            problems.append(f"{e['word']}: its meaning holds the word")
+    return problems
+
+
+def pick_wrong_choices(wordnet, entries):
+    near = {e["word"]: wordnet.near_lemmas(e["pos"], e["word"]) for e in entries}
+    stems = {e["word"]: content_stems(e["meaning"]) for e in entries}
+    near_stems = {w: {stem(l) for l in lemmas if len(l) >= 4} for w, lemmas in near.items()}
+    stem_prefixes = {w: prefixes(s) for w, s in stems.items()}
+    near_prefixes = {w: prefixes(s) for w, s in near_stems.items()}
+
+    def meanings_overlap(a, b):
+        return bool(stems[a] & stem_prefixes[b]) or bool(stems[b] & stem_prefixes[a])
+    problems = []
+    for e in entries:
+        word = e["word"]
+
+        def plainly_wrong(other):
+            o = other["word"]
+            return (o != word and other["pos"] == e["pos"]
+                    and not (e["groups"] & other["groups"])
+                    and o not in near[word] and word not in near[o]
+                    and not meanings_overlap(word, o)
+                    and not (stems[o] & near_prefixes[word]) and not (near_stems[word] & stem_prefixes[o])
+                    and not starts_word_at(other["meaning"], word)[0])
+
+        candidates = sorted((o for o in entries if plainly_wrong(o)), key=lambda o: o["word"])
+        random.Random("wrong choices of " + word).shuffle(candidates)
+        # The four wrong choices must also differ plainly from one another.
+        chosen = []
+        for o in candidates:
+            if len(chosen) == 4:
+                break
+            if all(not (o["groups"] & c["groups"]) and not meanings_overlap(o["word"], c["word"])
+                   and c["word"] not in near[o["word"]] for c in chosen):
+                chosen.append(o)
+        if len(chosen) < 4:
+            problems.append(f"{word}: only {len(chosen)} plainly wrong choices")
+            continue
+        e["wrong"] = [o["meaning"] for o in chosen]
+    return problems
+
+
+def assign_letters(entries):
+    for start in range(0, len(entries), LIST_SIZE):
+        group = entries[start:start + LIST_SIZE]
+        letters = list(LETTERS * (LIST_SIZE // len(LETTERS)))
+        random.Random(f"answer letters from {start + 1}").shuffle(letters)
+        for e, letter in zip(group, letters[:len(group)]):
+            e["letter"] = letter
+
+
+def record_lines(e):
+    word = e["word"]
+    lines = [f"{word} ({POS_LABELS[e['pos']]})", f"{word[0].upper() + word[1:]} most nearly means:{FIELD_END}"]
+    right = LETTERS.index(e["letter"])
+    choices = list(e["wrong"])
+    choices.insert(right, e["meaning"])
+    for letter, choice in zip(LETTERS, choices):
+        lines.append(f"{letter}) {choice}")
+    lines[-1] += FIELD_END
+    lines.append(e["letter"] + ANSWER_LEAD + e["line8"])
+    lines.extend(e["extra_lines"])
+    lines[-1] += END_MARK
+    return lines
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--wordnet", default="/usr/share/wordnet")
+    parser.add_argument("--choices", default=os.path.join(HERE, "word_bank_choices.txt"))
+    parser.add_argument("--output", default=os.path.join(ROOT, "data", "all_vocabulary_a.txt"))
+    parser.add_argument("--review", action="store_true", help="print each word's sense for review")
+    args = parser.parse_args()
+
+    if not os.path.isfile(os.path.join(args.wordnet, "index.noun")):
+        print(f"WordNet not found in {args.wordnet} (install wordnet-base)", file=sys.stderr)
+        return 2
+    entries = read_choices(args.choices)
+    wordnet = WordNet(args.wordnet)
+    problems = check_choices(entries)
+    problems += build_entries(wordnet, entries)
+    if not problems:
+        problems += pick_wrong_choices(wordnet, entries)
+    if args.review:
+        for e in entries:
+            if "synset" in e:
+                print(f"{e['word']} ({e['pos']}) [{e['sense_used']}/{e['sense_count']}] {e['meaning']}"
+                      f" || {e['synset']['definition']} || ex:{e['example_source']}")
+    if problems:
+        for p in problems:
+            print(p, file=sys.stderr)
+        return 1
+    assign_letters(entries)
+    text = "".join(line + "\r\n" for e in entries for line in record_lines(e))
+    with open(args.output, "w", encoding="ascii", newline="") as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
