@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 
 #include <cmath>
 #include <cstring>
@@ -200,12 +199,22 @@ private:
         bool used = false;
     };
 
-    static uint64_t hash_of(QByteArrayView bytes)  // FNV-1a
+    // Mixes eight bytes at a time: names are short, but there is one per record.
+    static uint64_t hash_of(QByteArrayView bytes)
     {
-        uint64_t hash = 14695981039346656037ull;
-        for (char c : bytes)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return hash;
+        constexpr uint64_t multiplier = 0xff51afd7ed558ccdull;
+        uint64_t hash = 0x9e3779b97f4a7c15ull ^ uint64_t(bytes.size());
+        const char* pos = bytes.begin();
+        for (; bytes.end() - pos >= 8; pos += 8) {
+            uint64_t word;
+            std::memcpy(&word, pos, 8);
+            hash = (hash ^ word) * multiplier;
+            hash ^= hash >> 32;
+        }
+        uint64_t tail = 0;
+        std::memcpy(&tail, pos, size_t(bytes.end() - pos));
+        hash = (hash ^ tail) * multiplier;
+        return hash ^ (hash >> 29);
     }
 
     std::pair<Seen*, bool> grow_and_find(QByteArrayView name)
@@ -270,7 +279,7 @@ Result failure(const QString& message)
     return result;
 }
 
-// Reads a whole file the program keeps small; missing files are told apart.
+// Reads a file whole, or its first max_bytes; a missing file is told apart.
 enum class ReadOutcome { read, missing, failed };
 ReadOutcome read_file(const QString& path, QByteArray& bytes, qint64 max_bytes)
 {
@@ -540,13 +549,18 @@ ScoreLogReadResult PlayerFiles::read_score_log(const ScoreRecordSink& each) cons
 
 ScoreLogReadResult PlayerFiles::build_roster()
 {
-    state_.player_count = 0;
-    std::fill(state_.player_names.begin(), state_.player_names.end(), QString());
-
-    ScoreLogReadResult result;
+    ScoreLogReadResult failed;
     QByteArray bytes;
-    if (!load_score_log(score_log_path(), bytes, result))
-        return result;
+    const bool loaded = load_score_log(score_log_path(), bytes, failed);
+    ScoreLogReadResult roster = build_roster_from(bytes, state_);  // empty when not loaded
+    return loaded ? roster : failed;
+}
+
+ScoreLogReadResult build_roster_from(QByteArrayView bytes, SharedState& state)
+{
+    state.player_count = 0;
+    std::fill(state.player_names.begin(), state.player_names.end(), QString());
+    ScoreLogReadResult result;
 
     // Names are compared as the bytes written, which is exact comparison of
     // the names; each distinct name is decoded and checked once.
@@ -558,9 +572,9 @@ ScoreLogReadResult PlayerFiles::build_roster()
             const QString name = utf8_text(record.name);
             if (!file_stem_problem(name).isEmpty()) {
                 *seen_as = Seen::unusable;
-            } else if (state_.player_count < SharedState::roster_capacity) {
+            } else if (state.player_count < SharedState::roster_capacity) {
                 *seen_as = Seen::listed;
-                state_.player_names[state_.player_count++] = name;
+                state.player_names[state.player_count++] = name;
             } else {
                 *seen_as = Seen::unlisted;
                 ++result.unlisted_names;

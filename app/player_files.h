@@ -116,3 +116,5 @@ QByteArray format_score_record(const ScoreRecord& record);
 // Readers over bytes already in memory (also used by the fuzzers).
 ScoreLogReadResult parse_score_log(QByteArrayView bytes, const ScoreRecordSink& each);
 MarksReadResult parse_marks(QByteArrayView bytes, Marks& marks);
+// The roster of a score log's bytes into player_names/player_count.
+ScoreLogReadResult build_roster_from(QByteArrayView bytes, SharedState& state);

@@ -1,7 +1,9 @@
 #include "app/screen_look.h"
 
 #include <QGuiApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -33,6 +35,42 @@ void make_main_screen(QWidget* screen, const QString& caption, int width_twips, 
     screen->setWindowIcon(QIcon(window_icon));
 }
 
+namespace {
+// Keeps a background picture drawn over the whole of its screen, whatever room
+// a menu bar leaves it: the picture is rendered again at the screen's size.
+class BackgroundFitter : public QObject {
+public:
+    BackgroundFitter(QLabel* background, QString picture)
+        : QObject(background), background_(background), picture_(std::move(picture))
+    {
+        background->parentWidget()->installEventFilter(this);
+        fit();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QSize size = background_->parentWidget()->size();
+        if (size == background_->size() && !background_->pixmap().isNull())
+            return;
+        QImageReader reader(picture_);
+        reader.setScaledSize(size);
+        background_->setPixmap(QPixmap::fromImage(reader.read()));
+        background_->setGeometry(QRect(QPoint(0, 0), size));
+    }
+
+    QLabel* background_;
+    QString picture_;
+};
+}  // namespace
+
 QLabel* show_background(QWidget* screen, const QString& picture, const QColor& fill)
 {
     QPalette palette = screen->palette();
@@ -42,10 +80,9 @@ QLabel* show_background(QWidget* screen, const QString& picture, const QColor& f
 
     auto* background = new QLabel(screen);
     background->setObjectName(QStringLiteral("background_picture"));
-    background->setPixmap(QPixmap(picture));
-    background->setGeometry(0, 0, screen->width(), screen->height());
     background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     background->lower();
+    new BackgroundFitter(background, picture);
     return background;
 }
 
@@ -93,6 +130,30 @@ TitleCard make_title_card(QWidget* screen, Qt::WindowFlags flags, const QString&
     card.version = make_label(screen, QStringLiteral("Label5"), QStringLiteral("Version 1.0"), comic_sans(9.75, true));
     card.version->setGeometry(version_place);
     return card;
+}
+
+void colour_option_button(QWidget* option)
+{
+    QPalette palette = option->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, white);
+    palette.setColor(QPalette::Base, white);  // the indicator's face
+    palette.setColor(QPalette::Text, Qt::black);  // its dot
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, button_grey);
+    option->setPalette(palette);
+    option->setAutoFillBackground(false);
+}
+
+void colour_text_box(QWidget* box, const QColor& text, const QColor& ground)
+{
+    QPalette palette = box->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, text);
+    for (auto role : {QPalette::Window, QPalette::Base})
+        palette.setColor(role, ground);
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
 }
 
 QPoint centred_place(const QSize& display, const QSize& screen)

@@ -49,6 +49,13 @@ QLabel* show_background(QWidget* screen, const QString& picture, const QColor& f
 QLabel* make_label(QWidget* parent, const QString& object_name, const QString& text, const QFont& font,
                    const QColor& colour = white);
 
+// Option buttons on the board: white text, a white round indicator with a dark
+// dot, grey text once disabled; the board shows through behind them.
+void colour_option_button(QWidget* option);
+
+// A text box with its own ground colour (teal unless another is given).
+void colour_text_box(QWidget* box, const QColor& text, const QColor& ground = teal);
+
 // A command button: grey face unless another colour is given. A default QFont
 // keeps the screen's own font.
 QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text,

@@ -27,21 +27,6 @@ const std::array<const char*, WelcomeForm::option_count> option_captions = {
     "Level Five - Take \"Type In The Answer\" Quiz",
 };
 
-// Teal fill and the given text colour; a disabled control's text is greyed.
-void paint_on_teal(QWidget* control, const QColor& text, const QColor& base = teal)
-{
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, teal);
-    palette.setColor(QPalette::Button, teal);  // the fill role of buttons
-    palette.setColor(QPalette::Base, base);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(role, text);
-        palette.setColor(QPalette::Disabled, role, button_grey.darker(125));
-    }
-    control->setPalette(palette);
-    control->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 QString WelcomeForm::option_caption(int option)
@@ -90,7 +75,7 @@ void WelcomeForm::build_controls(QWidget* body)
         button->setObjectName(QStringLiteral("tolvane_optionbutton_%1").arg(option));
         button->setGeometry(twips_rect(1650, 1245 + 480 * option, 6015, 375));
         button->setFont(comic_sans(12));
-        paint_on_teal(button, white, white);  // white: the round indicator's face
+        colour_option_button(button);
         options_->addButton(button, option);
         button->installEventFilter(this);
         tolvane_optionbutton[option] = button;
@@ -108,7 +93,7 @@ void WelcomeForm::build_controls(QWidget* body)
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setFrame(false);
     Text2->setGeometry(twips_rect(570, 4080, 90, 375));
-    paint_on_teal(Text2, teal);
+    colour_text_box(Text2, teal);
     setTabOrder(Text2, tolvane_optionbutton[0]);
 }
 

@@ -58,10 +58,7 @@ ShowScoresForm::ShowScoresForm(Program& program, QWidget* parent) : QMainWindow(
 
 void ShowScoresForm::build_controls(QWidget* client)
 {
-    // The picture starts at the top left of the client area, below the menu
-    // bar, and is cut off where the client area ends.
-    QLabel* background = show_background(client, sign_in_background, scores_teal);
-    background->setGeometry(0, 0, px(screen_width), px(screen_height));
+    show_background(client, sign_in_background, scores_teal);
 
     your_score_label_ = make_label(client, QStringLiteral("your_score_label"), QString(), comic_sans(12), yellow);
     your_score_label_->setGeometry(twips_rect(600, 600, 8175, row_height));

@@ -87,8 +87,7 @@ void LevelScreen::load()
     SharedState& state = program_.state;
     centre_on_screen(this);
     state.switching_screens = false;
-    QLabel* background = show_background(area_, sign_in_background);
-    background->resize(width(), height());
+    show_background(area_, sign_in_background);
     if (marking_panel)
         marking_panel->place();
     // The menu rules judge the marked words as the previous screen left them.

@@ -20,21 +20,6 @@ namespace {
 constexpr int check_mark_left = 34;
 constexpr int x_left = 42;
 
-void paint(QWidget* widget, const QColor& text, const QColor* ground = nullptr)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
-    if (ground) {
-        palette.setColor(QPalette::Window, *ground);
-        palette.setColor(QPalette::Button, *ground);  // the background role of buttons
-        palette.setColor(QPalette::Base, *ground);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 VocabNormalMcShare::VocabNormalMcShare(Program& program)
@@ -54,13 +39,7 @@ VocabNormalMcShare::VocabNormalMcShare(Program& program)
         option->setObjectName(QStringLiteral("tolvane_optionbutton_%1").arg(i));
         option->setFont(comic_sans(9.75, true));
         option->setGeometry(twips_rect(960, 1440 + 480 * i, 6000, 345));
-        paint(option, white, &teal);
-        QPalette greyed = option->palette();
-        greyed.setColor(QPalette::Base, white);  // the round indicator, with a dark dot
-        greyed.setColor(QPalette::Text, Qt::black);
-        greyed.setColor(QPalette::Disabled, QPalette::WindowText, button_grey);
-        greyed.setColor(QPalette::Disabled, QPalette::ButtonText, button_grey);
-        option->setPalette(greyed);
+        colour_option_button(option);
         options_->addButton(option, i);
         tolvane_optionbutton[static_cast<size_t>(i)] = option;
     }
@@ -72,7 +51,7 @@ VocabNormalMcShare::VocabNormalMcShare(Program& program)
     Text1->setFrameStyle(QFrame::NoFrame);
     Text1->setFont(comic_sans(9.75));
     Text1->setGeometry(twips_rect(5280, 600, 3735, 3615));
-    paint(Text1, white, &teal);
+    colour_text_box(Text1, white);
     Text1->hide();
 
     correct_image = new QLabel(screen);

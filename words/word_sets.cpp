@@ -17,14 +17,15 @@ constexpr int half_size = 10;
 // a draw. For a real generator the chance of this many repeats in a row is nil.
 constexpr int redraw_limit = 1000;
 
-// Draws uniform_int(m) again while taken(value); after too many repeats it gives
-// the smallest value that is not taken (there is always one: callers leave one).
+// Draws uniform_int(m) again while taken(value) (or while a faulty source gives
+// a number outside 1..m); after too many repeats it gives the smallest value
+// that is not taken (there is always one: callers leave one).
 template <typename Taken>
 int draw_until_new(RandomSource& random, int m, Taken taken)
 {
     for (int attempt = 0; attempt < redraw_limit; ++attempt) {
         const int value = random.uniform_int(m);
-        if (!taken(value))
+        if (value >= 1 && value <= m && !taken(value))
             return value;
     }
     for (int value = 1; value <= m; ++value)
@@ -51,7 +52,7 @@ bool is_word_list(int subject) { return subject >= 1 && subject <= list_count; }
 
 TwentyNumbers pick_random_blocks(RandomSource& random)
 {
-    const int b1 = random.uniform_int(block_count);
+    const int b1 = draw_until_new(random, block_count, [](int) { return false; });
     const int b2 = draw_until_new(random, block_count, [b1](int b) { return b == b1; });
     TwentyNumbers set{};
     for (int i = 1; i <= half_size; ++i) {

@@ -1,10 +1,15 @@
 // Feeds arbitrary bytes to the score log reader: it must never crash, every
-// record it hands over must hold sane fields, and writing a record it read
-// and reading that back must give the same record.
+// record it hands over must hold sane fields, writing a record it read and
+// reading that back must give the same record, and the roster must list
+// distinct names of those records only.
 #include "app/player_files.h"
+#include "app/shared_state.h"
+
+#include <QSet>
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -30,5 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
     if (good < 0 || result.skipped_records < 0 || !result.ok)
         std::abort();
+
+    // The roster: at most 1001 names, each once, each one of the records' names.
+    QSet<QString> names;
+    parse_score_log(bytes, [&](const ScoreRecord& record) { names.insert(record.name); });
+    auto state = std::make_unique<SharedState>();
+    ScoreLogReadResult roster = build_roster_from(bytes, *state);
+    if (state->player_count < 0 || state->player_count > SharedState::roster_capacity
+        || roster.skipped_records < result.skipped_records)
+        std::abort();
+    QSet<QString> listed;
+    for (int i = 0; i < state->player_count; ++i)
+        if (!names.contains(state->player_names[i]) || listed.contains(state->player_names[i]))
+            std::abort();
+        else
+            listed.insert(state->player_names[i]);
     return 0;
 }
