@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -48,7 +49,8 @@ bool render_lines(QPrinter& printer, const QString& text)
         painter.drawText(QRect(0, top, page.width(), line_height), Qt::AlignLeft | Qt::TextDontClip, line);
         top += line_height;
     }
-    return painter.end();
+    // A printer that took the pages but then reported trouble has not printed.
+    return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
 }  // namespace
@@ -99,13 +101,11 @@ DefinitionsForm::DefinitionsForm(Program& program, QWidget* parent)
         box->hide();
     }
 
-    auto* print = new QPushButton(QStringLiteral("Print"), this);
-    print->setObjectName(QStringLiteral("Command2"));
+    auto* print = make_button(this, QStringLiteral("Command2"), QStringLiteral("Print"));
     print->setGeometry(twips_rect(2520, 3720, 675, 375));
     connect(print, &QPushButton::clicked, this, &DefinitionsForm::print_topic);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
+    auto* ok = make_button(this, QStringLiteral("Command1"), QStringLiteral("OK"));
     ok->setGeometry(twips_rect(4800, 3720, 675, 375));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
@@ -153,9 +153,12 @@ void DefinitionsForm::print_topic()
         return;
     const QString suggested =
         QDir(program_.working_dir).filePath(help_topics::caption(program_.state.help_topic) + QStringLiteral(".pdf"));
-    const QString path = ask_pdf_path_ ? ask_pdf_path_(this, suggested) : QString();
+    QString path = ask_pdf_path_ ? ask_pdf_path_(this, suggested) : QString();
     if (path.isEmpty())
         return;
+    // A name typed without an ending still makes a file that opens as a PDF.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
     if (print_text_to_pdf(printed, path))
         program_.prompt->tell(this, QMessageBox::Information, print_title,
                               QStringLiteral("The help topic was saved as %1.").arg(QDir::toNativeSeparators(path)));
@@ -167,7 +170,7 @@ void DefinitionsForm::print_topic()
 
 bool DefinitionsForm::print_text_to_default_printer(const QString& text)
 {
-    QPrinter printer(QPrinterInfo::defaultPrinter());
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setDocName(help_topics::caption(program_.state.help_topic));
     return render_lines(printer, text);
 }

@@ -18,17 +18,17 @@ const std::array<Topic, topic_count> topics = {{
 
 Quizzora helps you learn 840 words that turn up again and again on admission tests. The words are split into 42 word lists of 20 words each, and you work on one list at a time. You pick the list from the Subject menu at the top of every level screen, and you can change it whenever you like.
 
-Level One is a multiple-choice quiz. For each word you choose its meaning from five choices. Right or wrong, the full definition appears after your answer, so every question teaches you something. At the end of Level One, and of every other level except Level Four, you see a marking list with the words of the game. The words you missed are shown in red. Tick each word that you feel you do not know well enough yet, then click Continue.
+Level One is a multiple-choice quiz. For each word you choose its meaning from five choices. Right or wrong, the full definition appears after your answer, so every question teaches you something. When you play a word list, the end of Level One, and of every other level except Level Four, brings a marking list with the words of the game. The words you missed are shown in red. Tick each word that you feel you do not know well enough yet, then click Continue.
 
 The words you tick become your Marked Words. Marked Words is a subject of its own in the Subject menu, so you can study and play just the words that still give you trouble and leave the ones you already know alone.
 
 Level Two turns the quiz around: you see the definition first and pick the word that fits it from five choices. This trains you to recall a word from its meaning, which is just what a fill-in-the-blank question asks of you.
 
-Level Three uses flip cards. You see a word, think of its meaning, then flip the card to check yourself. Be honest and give yourself a score from 0 to 5 for each card: 5 if you knew it perfectly, 0 if you had no idea.
+Level Three uses flip cards. You see a word, think of its meaning, then click Show Answer to flip the card and check yourself. Be honest and give yourself a score from 0 to 5 for each card: 5 if you knew it perfectly, 0 if you had no idea.
 
 Level Four is a matching game against the clock. Drag each word onto its meaning. Every right match earns points, every miss costs points, and the faster you finish, the bigger your time bonus.
 
-Level Five is the hardest level. First you study a group of words and their meanings, then you type the right word into the blank of each sentence. Spelling counts, so Level Five shows whether you can really bring the word to mind on your own.
+Level Five is the hardest level. First you study a group of ten words and how to spell them, then you type the right word into the blank of each definition. Spelling counts, so Level Five shows whether you can really bring the word to mind on your own.
 
 Study Words lets you look over the words at your own pace, one word and its definition at a time, with no score and no hurry. You can also print the words you are studying and take them with you.
 
@@ -56,22 +56,26 @@ and keep them beside you while you work.
 
 Deep Learning means working through all five levels, one word list
 at a time. It takes longer than Blitzcram, but the words you learn
-this way stay with you for good. Each level looks at the same words
-from a new side: first you recognise the meaning, then you recall
-the word, then you test yourself, then you race the clock, and at
-last you bring the word to mind and spell it on your own.
+this way stay with you for good. Each level looks at the same
+words from a new side: first you recognise the meaning, then you
+recall the word, then you test yourself, then you race the clock,
+and at last you bring the word to mind and spell it on your own.
 
-How much time does it take? A word list takes most students about
-an hour from step 1 to step 12, spread over one or two days. If you
-can give the program half an hour a day, you will finish a list
-every two days or so and still have time to look back at earlier
-lists.
+How much time does it take? A word list takes most students
+about an hour from step 1 to step 12, spread over one or two
+days. If you can give the program half an hour a day, you will finish
+a list every two days or so and still have time to look back at
+earlier lists.
+
+Before you begin, find a quiet place, put away anything that beeps,
+and give each game your full attention. Twenty minutes of real
+focus teach you more than an hour of half-listening.
 
 For each word list, follow these twelve steps:
 
-1.  Pick the word list from the Subject menu, then choose Level One
-    from the Level menu and take the multiple-choice quiz. Read the
-    full definition after every answer, even when you were right.
+1.  Pick the word list from the Subject menu, then choose Level
+    One from the Level menu and take the multiple-choice quiz.
+    Read the full definition after each answer, even a right one.
 2.  When the marking list appears, tick every word you missed or
     were not sure of, then click Continue.
 3.  Play Level Two on the same word list. This time you see the
@@ -83,40 +87,39 @@ For each word list, follow these twelve steps:
     beat your own score and to finish faster each time you play.
 6.  Play Level Five, the type-in quiz. Study the words carefully
     before you start typing, and mark the words you got wrong.
-7.  Now choose Marked Words from the Subject menu and Study Words
-    from the Level menu. Go over each marked word slowly. Say it
-    aloud, read its definition and make up a sentence of your own
-    that uses it.
+7.  Now choose Marked Words from the Subject menu and Study
+    Words from the Level menu. Go over each marked word slowly.
+    Say it aloud, read its definition and make up a sentence of your
+    own that uses it.
 8.  While you are in Study Words on the Marked Words, print the
-    words and their definitions. Carry the page with you and read
-    it again whenever you have a few spare minutes.
+    words and their definitions. Carry the page with you and read it
+    again whenever you have a few spare minutes.
 9.  Play Level One on the Marked Words.
 10. Play Level Two on the Marked Words.
-11. Play Level Three on the Marked Words. When more than nine words
-    are marked, play Level Four and Level Five on them as well.
-12. When the words of this list feel easy, go on to the next word
-    list and start again at step 1.
+11. Play Level Three on the Marked Words. When more than nine
+    words are marked, play Levels Four and Five on them too.
+12. When the words of this list feel easy, go on to the next word list
+    and start again at step 1.
 
-After every game the scores screen shows your latest scores on each
-level for the subject you played. Watch them climb: they tell you
-when a list is ready and when a level needs one more round.
+After every game the scores screen shows your latest scores on
+each level for the subject you played. Watch them climb: they tell
+you when a list is ready and when a level needs one more round.
 
 Every few days, go back to a word list you finished earlier and play
 Level One on it once more. Words that you see again after a break
 are the words you keep. Mark anything that has slipped away.
 
-If a level feels hard, that is a good sign: it means you are
-learning. Do not skip ahead. Play the level once more, read the
-definitions again, and the next round will go better. A low score
-is not a mark against you; it simply shows you where to spend your
-time.
+If a level feels hard, that is a good sign: it means you are learning.
+Do not skip ahead. Play the level once more, read the definitions
+again, and the next round will go better. A low score is not a mark
+against you; it simply shows you where to spend your time.
 
-A note on Unmark This Word: whenever you study or play your Marked
-Words and the word on the screen has become easy for you, choose
-Unmark This Word from the Options menu. The word leaves your list at
-once, so your list keeps only the words that still need work. When
-your list is nearly empty, you have truly learned that group of
-words, and you can be proud of it.
+A note on Unmark This Word: whenever you study or play your
+Marked Words and the word on the screen has become easy for
+you, choose Unmark This Word from the Options menu. The word
+leaves your list at once, so your list keeps only the words that still
+need work. When your list is nearly empty, you have truly learned
+that group of words, and you can be proud of it.
 
 Take your time. A little every day works better than a lot at once,
 and each word list you finish is a real step toward your test.
@@ -126,15 +129,17 @@ and each word list you finish is a real step toward your test.
 
 Tip: you can print these instructions with the Print button below and keep them beside you while you work.
 
-Blitzcram is the plan for a test that is only days away. It does not try to teach you every word deeply. Instead it finds the words you do not know as fast as possible, and then it drills exactly those words until they stick. Follow these nine steps:
+Blitzcram is the plan for a test that is only days away. It does not try to teach you every word deeply. Instead it finds the words you do not know as fast as possible, and then it drills exactly those words until they stick.
 
-Why does this work? Most students already know many of the 840 words, and going over words you know wastes precious time. Blitzcram spends a few minutes on each list sorting the words you know from the words you do not, and then puts all of your remaining time into the second group.
+Why does this work? Most students already know many of the 840 words, and going over words you know wastes precious time. Blitzcram spends a few minutes on each list sorting the words you know from the words you do not, and then puts all of your remaining time into the second group. Even a few evenings of this kind of practice can make a real difference on test day.
 
-1. Choose Word List One from the Subject menu and Level One from the Level menu, and take the quiz. Read each definition that appears after your answer, even when you got it right.
+Follow these nine steps:
+
+1. Start with Word List One: pick Level One on the welcome screen, or choose Word List One from the Subject menu and Level One from the Level menu, and take the quiz. Read each definition that appears after your answer, even when you got it right.
 
 2. On the marking list at the end of the game, tick every word you missed and every word you guessed. Be strict with yourself: a word you are not sure of is a word to mark.
 
-3. Click Continue, choose the next word list from the Subject menu and take Level One again. Mark the words you do not know.
+3. Click Continue, then click Advance To Next Word List on the scores screen to take Level One on the next list. Mark the words you do not know.
 
 4. Repeat this for every word list you have time for. Do not stop to study yet: these first steps build your list of Marked Words.
 

@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,8 +106,7 @@ void WelcomeForm::load()
     tolvane_optionbutton[5]->setEnabled(!few_marked);
 
     centre_on_screen(this);
-    welcome_label->setText(QStringLiteral("Welcome to Quizzora ") + state.player_name);
-    welcome_label->adjustSize();
+    show_greeting(QStringLiteral("Welcome to Quizzora ") + state.player_name);
 
     show_background(centralWidget(), sign_in_background);
     show();
@@ -115,6 +115,19 @@ void WelcomeForm::load()
     if (state.current_level != 0 && program_.prompt)
         program_.prompt->tell(this, QMessageBox::Information, QStringLiteral("Initial Orientation"),
                               orientation_note());
+}
+
+// The greeting sizes itself to its text; a name too long for the board is
+// cut short with an ellipsis so that it never runs off the window, and the
+// whole greeting stays in the label's tooltip and accessible name.
+void WelcomeForm::show_greeting(const QString& greeting)
+{
+    const int room = centralWidget()->width() - welcome_label->x() - welcome_label->x() / 2;
+    const QString shown = welcome_label->fontMetrics().elidedText(greeting, Qt::ElideRight, room);
+    welcome_label->setText(shown);
+    welcome_label->setToolTip(shown == greeting ? QString() : greeting);
+    welcome_label->setAccessibleName(greeting);
+    welcome_label->adjustSize();
 }
 
 void WelcomeForm::choose_level(int level)

@@ -9,6 +9,7 @@
 #include "words/unmark_commands.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -25,6 +26,14 @@ constexpr int row_top = 1080;
 constexpr int row_step = 480;
 constexpr int row_height = 375;
 constexpr int button_top = 3720;
+constexpr int row_left = 2880;
+// The rows end where the recap line and the last button end, on the board.
+constexpr int content_right = 8775;
+
+// The row font and the smallest it may shrink to.
+constexpr double row_point_size = 12;
+constexpr double smallest_row_point_size = 7;
+constexpr double point_size_step = 0.25;
 
 const QString caption = QStringLiteral("  Scores Recap");
 const QString unreadable_log_line = QStringLiteral("Your scores could not be read from the score log.");
@@ -35,6 +44,24 @@ const std::array<QString, 5> level_row_names = {
     QStringLiteral("Level Four Scores"), QStringLiteral("Level Five Scores")};
 
 QString indexed(const QString& name, int index) { return name + QLatin1Char('_') + QString::number(index); }
+
+// Sizes a row to its text. Fourteen long scores (a Level Four row of -115s)
+// would run past the board and out of the window at the row's own size, so
+// such a row is set a little smaller, just enough to end on the board. Only a
+// row of scores thousands of points below zero still runs on at the smallest size.
+void fit_row(QLabel* row, int right_edge)
+{
+    const int room = right_edge - row->x();
+    QFont font = row->font();
+    for (double size = row_point_size;; size -= point_size_step) {
+        font.setPointSizeF(size);
+        if (size - point_size_step < smallest_row_point_size
+            || QFontMetrics(font).horizontalAdvance(row->text()) <= room)
+            break;
+    }
+    row->setFont(font);
+    row->adjustSize();
+}
 
 }  // namespace
 
@@ -71,9 +98,9 @@ void ShowScoresForm::build_controls(QWidget* client)
         scores_label_[i]->setGeometry(twips_rect(600, top, 2250, row_height));
         // Top-aligned like the row beside it, which is only as tall as its text.
         scores_label_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        scores_label_number_[i] =
-            make_label(client, indexed(QStringLiteral("scores_label_number"), i), QString(), comic_sans(12));
-        scores_label_number_[i]->move(px(2880), px(top));
+        scores_label_number_[i] = make_label(client, indexed(QStringLiteral("scores_label_number"), i), QString(),
+                                             comic_sans(row_point_size));
+        scores_label_number_[i]->move(px(row_left), px(top));
     }
 
     same_level_command_ = make_button(client, QStringLiteral("same_level_command"),
@@ -128,7 +155,7 @@ void ShowScoresForm::collect_scores()
 
     for (int i = 0; i < 5; ++i) {
         scores_label_number_[i]->setText(recap.row(i + 1));
-        scores_label_number_[i]->adjustSize();
+        fit_row(scores_label_number_[i], px(content_right));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/player_files.h"
 #include "app/shared_state.h"
+#include "words/word_sets.h"
 
 #include <cmath>
 
@@ -55,6 +56,7 @@ CycleRules CycleRules::for_level(int level)
         rules.records_score = false;
         break;
     case 4:  // Level Four: rounds are its items; "Game Over" comes with the last one
+        rules.rounds_are_items = true;
         rules.game_over_with_last_item = true;
         rules.has_marking_panel = false;
         break;
@@ -67,6 +69,21 @@ CycleRules CycleRules::for_level(int level)
     }
     return rules;
 }
+
+namespace game_rules {
+
+int cycle_item_count(const CycleRules& rules, const GameWords& words)
+{
+    return rules.rounds_are_items ? words.round_count() : words.question_count();
+}
+
+int cycle_item_word(const CycleRules& rules, const GameWords& words, int k)
+{
+    constexpr int round_size = 10;
+    return words.item_word(rules.rounds_are_items ? round_size * (k - 1) + 1 : k);
+}
+
+}  // namespace game_rules
 
 GameCycle::GameCycle(const CycleRules& rules, int subject, int question_count)
     : rules_(rules), subject_(subject), question_count_(question_count)

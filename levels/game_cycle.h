@@ -57,9 +57,19 @@ struct CycleRules {
                                             // is answered, without a Continue between
     bool has_marking_panel = true;       // false: no panel on any subject
     int round_length = 0;                // > 0: a new round begins after every this many items
+    bool rounds_are_items = false;       // the cycle's items are rounds of ten words (Level Four)
 
     static CycleRules for_level(int level);
 };
+
+class GameWords;
+namespace game_rules {
+// The number of items the cycle runs through for a game on `words`: its
+// questions or cards, or its rounds where rounds are the items.
+int cycle_item_count(const CycleRules& rules, const GameWords& words);
+// The first word of cycle item k.
+int cycle_item_word(const CycleRules& rules, const GameWords& words, int k);
+}  // namespace game_rules
 
 // The item cycle of one game, one per screen load.
 //

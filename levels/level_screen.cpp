@@ -106,10 +106,10 @@ void LevelScreen::load()
     if (!read_marks_at_load())
         return;
     words_.take_marked_words(state);
-    if (words_.question_count() < 1 && !fall_back_from_marked_words())
+    if (game_rules::cycle_item_count(rules_, words_) < 1 && !fall_back_from_marked_words())
         return;
 
-    cycle_ = std::make_unique<GameCycle>(rules_, words_.subject(), words_.question_count());
+    cycle_ = std::make_unique<GameCycle>(rules_, words_.subject(), game_rules::cycle_item_count(rules_, words_));
     first_word_ = words_.first_word();
     current_word_ = first_word_;
     fill_marking_box(1);
@@ -157,7 +157,7 @@ bool LevelScreen::fall_back_from_marked_words()
     state.current_subject = 1;
     frame_->set_menu_state();
     words_ = GameWords::draw_at_load(rules_.level, state.current_subject, *program_.random);
-    return words_.question_count() > 0;
+    return game_rules::cycle_item_count(rules_, words_) > 0;
 }
 
 void LevelScreen::start_no_game(const QString& why)
@@ -167,13 +167,13 @@ void LevelScreen::start_no_game(const QString& why)
     load_problem_label->setText(text);
     load_problem_label->show();
     load_problem_label->raise();
-    tell(QStringLiteral("Game Not Started"), text);
+    tell(QStringLiteral("Game Not Started"), text, QMessageBox::Warning);
 }
 
 QString LevelScreen::item_caption(int question_number) const
 {
     return game_rules::game_caption(caption_title(), words_.subject(), question_number,
-                                    cycle_ ? cycle_->question_count() : words_.question_count());
+                                    cycle_ ? cycle_->question_count() : game_rules::cycle_item_count(rules_, words_));
 }
 
 WordBankVariant LevelScreen::word_bank_variant() const { return WordBankVariant::for_level(rules_.level); }
@@ -194,7 +194,7 @@ void LevelScreen::fill_marking_box(int question_number)
 void LevelScreen::show_next_item()
 {
     const int k = cycle_->question_number();
-    current_word_ = words_.item_word(k);
+    current_word_ = game_rules::cycle_item_word(rules_, words_, k);
     fill_marking_box(k);
     setWindowTitle(item_caption(k));
     show_item();
@@ -227,11 +227,12 @@ void LevelScreen::mark_missed()
         marking_panel->paint_missed(cycle_->question_number() - 1);
 }
 
-void LevelScreen::finish_answer()
+void LevelScreen::finish_answer(bool focus_continue)
 {
     CONTINUE_COMMAND->setText(QStringLiteral("Continue"));
     CONTINUE_COMMAND->show();
-    CONTINUE_COMMAND->setFocus();
+    if (focus_continue)
+        CONTINUE_COMMAND->setFocus();
     cycle_->answer();
 }
 
@@ -309,11 +310,13 @@ bool LevelScreen::record_game()
             saved = true;
             break;
         }
-        QString text = QStringLiteral("Your score of %1 could not be added to the score log.")
-                           .arg(round_score(score_to_record()));
-        if (!result.message.isEmpty())
-            text += QStringLiteral("\n\n") + result.message;
-        text += QStringLiteral("\n\nClick Retry to try again, or Cancel to go on without saving this score.");
+        const int score = round_score(score_to_record());
+        QString text = result.message.isEmpty()
+                           ? QStringLiteral("Your score could not be saved in the score file.")
+                           : result.message;
+        text += QStringLiteral("\n\nClick Retry to try again, or Cancel to go on without saving "
+                               "this score of %1.  Scores saved before are not affected.")
+                    .arg(score);
         if (!program_.prompt
             || program_.prompt->ask(this, QMessageBox::Warning, QStringLiteral("Score Not Saved"), text,
                                     QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel)
@@ -331,11 +334,10 @@ void LevelScreen::save_marks_and_leave()
     PlayerFiles files(program_.state, program_.working_dir);
     const FileResult saved = save_marking_panel(program_.state, files, marking_panel->boxes());
     if (!saved.ok) {
-        QString text = QStringLiteral("Your marked words could not be saved.");
-        if (!saved.message.isEmpty())
-            text += QStringLiteral("\n\n") + saved.message;
+        QString text = saved.message.isEmpty() ? QStringLiteral("Your marked words could not be saved.")
+                                               : saved.message;
         text += QStringLiteral("\n\nYour ticks are still on the screen: click Continue to try again.");
-        tell(QStringLiteral("Marks Not Saved"), text);
+        tell(QStringLiteral("Marks Not Saved"), text, QMessageBox::Warning);
         CONTINUE_COMMAND->setFocus();
         return;
     }
@@ -374,10 +376,10 @@ void LevelScreen::unmark_all_words()
         program_.screens->switch_screen(this, rules_.level);
 }
 
-void LevelScreen::tell(const QString& title, const QString& text)
+void LevelScreen::tell(const QString& title, const QString& text, QMessageBox::Icon icon)
 {
     if (program_.prompt)
-        program_.prompt->tell(this, QMessageBox::Information, title, text);
+        program_.prompt->tell(this, icon, title, text);
 }
 
 void LevelScreen::closeEvent(QCloseEvent* event)

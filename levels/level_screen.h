@@ -5,6 +5,7 @@
 #include "words/word_sets.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <memory>
 
@@ -112,7 +113,9 @@ protected:
     void add_to_score(double step);
     void show_score();
     void mark_missed();  // on a word list, the item's box turns red
-    void finish_answer();  // Continue shows and takes the focus; the item counts as answered
+    // Continue shows and, unless told otherwise (the end of a Level Four round),
+    // takes the focus; the item counts as answered.
+    void finish_answer(bool focus_continue = true);
     // The answer of Levels One, Two and Five: cue, score step, label, red box, Continue.
     void take_answer(bool right);
 
@@ -131,7 +134,8 @@ private:
     bool record_game();
     void save_marks_and_leave();
     void leave();
-    void tell(const QString& title, const QString& text);
+    void tell(const QString& title, const QString& text,
+              QMessageBox::Icon icon = QMessageBox::Information);
 
     Program& program_;
     CycleRules rules_;

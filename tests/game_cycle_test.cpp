@@ -1,6 +1,9 @@
 #include "levels/game_cycle.h"
 
+#include "app/random_source.h"
+#include "app/shared_state.h"
 #include "support/qt_printing.h"
+#include "words/word_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,44 @@ TEST(GameCycleTest, RunsTheItemCycleOfEachLevel)
         EXPECT_EQ(got, c.expected);
         EXPECT_EQ(cycle.phase(), c.final_phase);
         EXPECT_EQ(recording, c.recording);
+    }
+}
+
+// The items the cycle runs through: questions or cards, but rounds of ten on
+// Level Four, where "Game Over" follows the last round.
+TEST(GameCycleTest, CountsRoundsAsItemsOnlyOnLevelFour)
+{
+    struct Case {
+        int level, subject, marked;
+        int items, first_word_of_item_2;
+    };
+    const Case cases[] = {
+        {1, 3, 0, 20, 42},   {0, 3, 0, 20, 42},   {3, -1, 25, 25, 2},
+        {4, 3, 0, 2, 0},     {4, -1, 25, 2, 0},   {4, -1, 9, 0, 0},
+        {5, -1, 25, 20, 0},  {5, -1, 9, 0, 0},
+    };
+    ClockRandomSource random([] { return 4321; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " subject " << c.subject << " marked " << c.marked);
+        SharedState state;
+        for (int i = 1; i <= c.marked; ++i) {
+            state.word_marks[static_cast<size_t>(i)] = 1;
+            state.marked_words[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+        }
+        state.marked_count = static_cast<int16_t>(c.marked);
+        GameWords words = GameWords::draw_at_load(c.level, c.subject, random);
+        words.take_marked_words(state);
+        const CycleRules rules = CycleRules::for_level(c.level);
+        EXPECT_EQ(cycle_item_count(rules, words), c.items);
+        EXPECT_EQ(cycle_item_word(rules, words, 1), words.first_word());
+        if (c.first_word_of_item_2 > 0)
+            EXPECT_EQ(cycle_item_word(rules, words, 2), c.first_word_of_item_2);
+        if (rules.rounds_are_items && c.items > 0 && c.subject > 0) {
+            // Round 2 begins with the word of item 11 of the word set.
+            EXPECT_EQ(cycle_item_word(rules, words, 2), words.item_word(11));
+        }
+        GameCycle cycle(rules, c.subject, cycle_item_count(rules, words));
+        EXPECT_EQ(cycle.phase() == GameCycle::Phase::left, c.items == 0);
     }
 }
 

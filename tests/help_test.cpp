@@ -141,16 +141,35 @@ TEST_F(HelpScreenTest, EachTopicShowsItsOwnBoxAndReopensOnANewTopic)
             const bool shown = box->objectName() == help_topics::box_name(topic);
             EXPECT_EQ(box->isVisible(), shown) << box->objectName().toStdString();
             EXPECT_EQ(box->pos(), QPoint(24, 16));
+            EXPECT_EQ(box->size(), QSize(505, box->objectName() == "learning_tips_text" ? 217 : 209));
+            EXPECT_EQ(box->font().family(), "Arial");
+            EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 12);
             EXPECT_TRUE(box->isReadOnly());
             if (shown)
                 EXPECT_EQ(box->verticalScrollBar()->value(), 0);
         }
+        EXPECT_EQ(screen->size(), QSize(563, 281));
         EXPECT_EQ(screen->findChild<QPushButton*>("Command2")->text(), "Print");
+        EXPECT_EQ(screen->findChild<QPushButton*>("Command2")->geometry(), QRect(168, 248, 45, 25));
         EXPECT_EQ(screen->findChild<QPushButton*>("Command1")->text(), "OK");
+        EXPECT_EQ(screen->findChild<QPushButton*>("Command1")->geometry(), QRect(320, 248, 45, 25));
         previous = screen;
     }
     QTest::mouseClick(previous->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_EQ(DefinitionsForm::open_screen(), nullptr);
+}
+
+// The hand-broken topic must keep its own line breaks on screen: a line wider
+// than the box would wrap again and leave a word or two on a line of its own.
+TEST_F(HelpScreenTest, TheHandBrokenLinesFitTheBoxWithoutWrappingAgain)
+{
+    DefinitionsForm* screen = DefinitionsForm::show_topic(t.program, 2);
+    const auto* box = screen->findChild<QPlainTextEdit*>(help_topics::box_name(2));
+    ASSERT_NE(box, nullptr);
+    const int room = box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
+    const QFontMetrics metrics(box->font());
+    for (const QString& line : help_topics::text(2).split(crlf))
+        EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
 }
 
 TEST_F(HelpScreenTest, ATopicOutsideTheSixShowsNoText)
@@ -170,6 +189,23 @@ TEST_F(HelpScreenTest, EveryTopicPrintsItsOwnWrappedTextToPdf)
         const QString pdf = t.path(QStringLiteral("topic%1.pdf").arg(topic));
         ASSERT_TRUE(DefinitionsForm::print_text_to_pdf(printed, pdf));
         EXPECT_EQ(pdf_lines(pdf), printed_lines(printed)) << help_topics::caption(topic).toStdString();
+    }
+}
+
+// The Print button prints the topic on show, whichever it is (here, with no
+// printer, through the offered PDF file).
+TEST_F(HelpScreenTest, ThePrintButtonPrintsTheTopicOnShow)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a printer is installed here";
+    for (int topic = 0; topic < help_topics::topic_count; ++topic) {
+        DefinitionsForm* screen = DefinitionsForm::show_topic(t.program, topic);
+        const QString pdf = t.path(QStringLiteral("shown%1.pdf").arg(topic));
+        screen->set_ask_pdf_path([&](QWidget*, const QString&) { return pdf; });
+        t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        EXPECT_EQ(pdf_lines(pdf), printed_lines(help_topics::wrap_for_printing(help_topics::text(topic))))
+            << help_topics::caption(topic).toStdString();
     }
 }
 
@@ -210,10 +246,17 @@ TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
     EXPECT_TRUE(t.prompt.asked[4].text.contains("could not be written"));
     EXPECT_FALSE(t.prompt.asked[4].text.contains("saved as"));
 
+    answer_path = t.path(QStringLiteral("my tips"));  // typed without an ending
+    t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_EQ(t.prompt.asked.size(), 7u);
+    EXPECT_TRUE(t.prompt.asked[6].text.contains("my tips.pdf"));
+    EXPECT_EQ(pdf_lines(answer_path + ".pdf"), printed_lines(help_topics::wrap_for_printing(help_topics::text(5))));
+
     answer_path.clear();  // the player cancels the file dialog
     t.prompt.answers = {QMessageBox::Yes};
     QTest::mouseClick(print, Qt::LeftButton);
-    EXPECT_EQ(t.prompt.asked.size(), 6u);
+    EXPECT_EQ(t.prompt.asked.size(), 8u);
 }
 
 }  // namespace

@@ -244,6 +244,79 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_TRUE(screen.isNull());
 }
 
+// Every control where the screen puts it at load (pixels inside the area below
+// the menu bar), with its font and the colour of its text.
+TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
+{
+    VocabNormalMcShare* screen = open(1);
+    ASSERT_TRUE(screen && screen->game_started());
+    const QColor white(255, 255, 255), yellow(255, 255, 0), red(255, 0, 0);
+    struct Case {
+        QString name;
+        QRect place;
+        QString family;  // empty: no font to check
+        double points;
+        bool bold;
+        QColor text;  // invalid: no colour to check
+        QString caption;  // null: no text to check
+    };
+    const QString comic = QStringLiteral("Comic Sans MS");
+    const QString arial = QStringLiteral("Arial");
+    std::vector<Case> cases = {
+        {"word_label", {40, 32, 281, 25}, comic, 12, false, yellow, "word1 (n.)"},
+        {"question_label", {40, 64, 569, 25}, comic, 12, false, white, "Word1 most nearly means:"},
+        {"Text1", {352, 40, 249, 241}, comic, 9.75, false, white, ""},
+        {"correct_image", {34, 200, 32, 32}, "", 0, false, QColor(), QString()},
+        {"incorrect_label", {42, 240, 25, 30}, arial, 21.75, false, red, "X"},
+        {"CONTINUE_COMMAND", {64, 260, 65, 25}, arial, 9.75, false, QColor(), "Continue"},
+        {"total_game_score_label", {136, 260, 97, 25}, comic, 12, false, yellow, QString()},
+        {"GAME_OVER", {32, 104, 577, 73}, comic, 36, true, white, "Game Over"},
+        {"Text2", {37, 272, 6, 25}, "", 0, false, QColor(), QString()},
+        {"instructions_marking_label", {56, 40, 145, 185}, comic, 9.75, true, yellow,
+         MarkingPanel::instructions_text(MarkingPanel::Instructions::quiz)},
+        {"word_list_picture_container", {232, 32, 337, 249}, "", 0, false, QColor(), QString()},
+        {"vocab_checkbox_0", {16, 8, 137, 18}, comic, 9.75, false, white, "word1"},
+        {"vocab_checkbox_9", {16, 224, 137, 18}, comic, 9.75, false, white, "vocabularyword"},
+        {"vocab_checkbox_10", {192, 8, 137, 18}, comic, 9.75, false, white, "vocabularyword"},
+        {"vocab_checkbox_19", {192, 224, 137, 18}, comic, 9.75, false, white, "vocabularyword"},
+    };
+    for (int i = 0; i < 5; ++i)
+        cases.push_back({QStringLiteral("tolvane_optionbutton_%1").arg(i), {64, 96 + 32 * i, 400, 23}, comic, 9.75,
+                         true, white, QStringLiteral("meaning %1 of 1").arg(i + 1)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        auto* control = screen->findChild<QWidget*>(c.name);
+        ASSERT_TRUE(control);
+        EXPECT_EQ(control->geometry(), c.place);
+        if (!c.family.isEmpty()) {
+            EXPECT_EQ(control->font().family(), c.family);
+            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
+            EXPECT_EQ(control->font().bold(), c.bold);
+        }
+        if (c.text.isValid()) {
+            const QPalette::ColorRole role = qobject_cast<QTextEdit*>(control) ? QPalette::Text : QPalette::WindowText;
+            EXPECT_EQ(control->palette().color(role), c.text);
+        }
+        if (c.caption.isNull())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            EXPECT_EQ(label->text(), c.caption);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            EXPECT_EQ(button->text(), c.caption);
+        else if (auto* box = qobject_cast<QTextEdit*>(control))
+            EXPECT_EQ(box->toPlainText(), c.caption);
+    }
+    EXPECT_EQ(screen->CONTINUE_COMMAND->palette().color(QPalette::Button), white);
+    EXPECT_EQ(screen->GAME_OVER->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(screen->size(), QSize(640, 339));
+    // Only the question shows at load.
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             screen->Text1, screen->correct_image, screen->incorrect_label, screen->CONTINUE_COMMAND,
+             screen->total_game_score_label, screen->GAME_OVER, screen->marking_panel->instructions_marking_label,
+             screen->marking_panel->word_list_picture_container})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+}
+
 TEST_F(LevelOneTest, RandomSetLeavesForTheScoresScreenRightAfterTheRecord)
 {
     // r = 0.5 draws block 43 (words 421..430), r = 0.1 block 9 (words 81..90).
@@ -414,6 +487,7 @@ TEST_F(LevelOneTest, FilesThatCannotBeWrittenAreToldAndLoseNothing)
     click(screen->CONTINUE_COMMAND);
     ASSERT_EQ(t.prompt.asked.size(), 2u);
     EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Score Not Saved"));
+    EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("this score of 95")));
     EXPECT_TRUE(log_records(log_path()).isEmpty());
     ASSERT_TRUE(screen->marking_panel->is_showing());
 
@@ -422,6 +496,7 @@ TEST_F(LevelOneTest, FilesThatCannotBeWrittenAreToldAndLoseNothing)
     click(screen->CONTINUE_COMMAND);
     ASSERT_EQ(t.prompt.asked.size(), 3u);
     EXPECT_EQ(t.prompt.asked[2].title, QStringLiteral("Marks Not Saved"));
+    EXPECT_EQ(t.prompt.asked[2].icon, QMessageBox::Warning);
     EXPECT_TRUE(screen->marking_panel->is_showing());
     EXPECT_TRUE(screen->marking_panel->vocab_checkbox[5]->isChecked());
     EXPECT_EQ(read_marked(marks_path()), std::set<int>{2});

@@ -224,6 +224,32 @@ TEST_F(ScoresScreen, NegativeScoreOnARandomSetShowsItsMinusSign)
     EXPECT_EQ(buttons_shown(screen), (std::vector<bool>{true, true, false}));
 }
 
+// Fourteen Level Four scores of -115 would run out of the window at the row's
+// own size: that row is set smaller so it ends on the board with every score,
+// while a row that fits keeps its size.
+TEST_F(ScoresScreen, ALongRowShrinksToEndOnTheBoard)
+{
+    std::vector<LogLine> log;
+    for (int game = 1; game <= 20; ++game)
+        log.push_back({ann, 1, 0, 90});
+    for (int game = 1; game <= 20; ++game)
+        log.push_back({ann, 4, 0, -115});
+    write_log(log);
+    ShowScoresForm* screen = open_scores(4, 0);
+    auto* long_row = screen->findChild<QLabel*>(QStringLiteral("scores_label_number_3"));
+    auto* short_row = screen->findChild<QLabel*>(QStringLiteral("scores_label_number_0"));
+    ASSERT_TRUE(long_row && short_row);
+    EXPECT_EQ(long_row->text(), QStringLiteral(" -115").repeated(14));
+    const int board_right = 8775 / 15;  // where the recap line and the last button end
+    EXPECT_LE(long_row->x() + long_row->fontMetrics().horizontalAdvance(long_row->text()), board_right);
+    EXPECT_LE(long_row->geometry().right(), screen->centralWidget()->width());
+    EXPECT_GE(long_row->width(), long_row->fontMetrics().horizontalAdvance(long_row->text()));
+    EXPECT_LT(long_row->font().pointSizeF(), 12);
+    EXPECT_EQ(long_row->font().family(), QStringLiteral("Comic Sans MS"));
+    EXPECT_DOUBLE_EQ(short_row->font().pointSizeF(), 12);
+    EXPECT_EQ(short_row->text(), QStringLiteral(" 90").repeated(14));
+}
+
 TEST_F(ScoresScreen, DamagedRecordsArePassedOver)
 {
     write_log({{ann, 3, -1, 40}},

@@ -74,13 +74,46 @@ TEST_F(WelcomeFormTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrienta
     }
     EXPECT_EQ(welcome->focusWidget(), welcome->Text2);
 
+    // Places (twips / 15), fonts and colours of the other controls.
+    struct Look {
+        QWidget* control;
+        QRect place;  // an empty size: the label sizes itself to its text
+        double points;
+        bool bold;
+        QColor colour;
+    };
+    const Look looks[] = {
+        {welcome->welcome_label, QRect(110, 32, 0, 0), 14.25, true, Qt::white},
+        {welcome->Label1, QRect(110, 59, 81, 25), 12, true, Qt::white},
+        {welcome->Label4, QRect(110, 270, 411, 25), 9.75, false, Qt::yellow},
+        {welcome->tolvane_optionbutton[3], QRect(110, 179, 401, 25), 12, false, Qt::white},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.control->objectName().toStdString());
+        EXPECT_EQ(look.control->pos(), look.place.topLeft());
+        if (!look.place.size().isEmpty())
+            EXPECT_EQ(look.control->size(), look.place.size());
+        EXPECT_EQ(look.control->font().family(), "Comic Sans MS");
+        EXPECT_DOUBLE_EQ(look.control->font().pointSizeF(), look.points);
+        EXPECT_EQ(look.control->font().bold(), look.bold);
+        EXPECT_EQ(look.control->palette().color(QPalette::WindowText), look.colour);
+    }
+    EXPECT_EQ(welcome->welcome_label->size(), welcome->welcome_label->sizeHint());
+    EXPECT_EQ(welcome->Text2->geometry(), QRect(38, 272, 6, 25));
+    EXPECT_FALSE(welcome->Text2->hasFrame());
+
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     const auto& note = t.prompt.asked[0];
     EXPECT_EQ(note.title, "Initial Orientation");
     EXPECT_EQ(note.icon, QMessageBox::Information);
     EXPECT_EQ(note.buttons, QMessageBox::Ok);
-    EXPECT_TRUE(note.text.startsWith("Welcome to Quizzora.  Our Blitzcram program has two basic options"));
-    EXPECT_TRUE(note.text.endsWith("which you pick from the Help Menu at the top of the form."));
+    EXPECT_EQ(note.text,
+              "Welcome to Quizzora.  Our Blitzcram program has two basic options, the Blitzcram option and the "
+              "Deep Learning option.  If your time is limited or your exam is coming up soon, our Blitzcram option "
+              "is your best bet.  To see the instructions for the Blitzcram click on the Blitzcram Instructions "
+              "selection from the Help menu at the top of the form.  If you have enough time, we strongly recommend "
+              "you use all five levels of our program.  This is covered in Deep Learning Instructions which you "
+              "pick from the Help Menu at the top of the form.");
 
     // The bar: Help with six topics and About, then Exit.
     QMenuBar* bar = welcome->menuBar();
@@ -90,6 +123,27 @@ TEST_F(WelcomeFormTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrienta
     EXPECT_EQ(bar->actions()[0]->menu()->actions().size(), 7);
     EXPECT_EQ(bar->actions()[1]->text(), "Exit");
     EXPECT_EQ(bar->actions()[1]->objectName(), "exit_menu");
+}
+
+TEST_F(WelcomeFormTest, TheGreetingStaysOnTheWindowWhateverTheNamesLength)
+{
+    t.program.state.current_level = 0;
+    const QString long_name = QStringLiteral("Maximiliana Wilhelmina Bartholomew-Featherstonehaugh the Third");
+    for (const QString& name : {QStringLiteral("Ann Lee"), long_name}) {
+        t.program.state.player_name = name;
+        std::unique_ptr<WelcomeForm> welcome(make());
+        const QString greeting = QStringLiteral("Welcome to Quizzora ") + name;
+        const QLabel* label = welcome->welcome_label;
+        EXPECT_LE(label->geometry().right(), welcome->centralWidget()->width()) << name.toStdString();
+        EXPECT_EQ(label->accessibleName(), greeting);
+        if (name == long_name) {
+            EXPECT_TRUE(label->text().startsWith(QStringLiteral("Welcome to Quizzora Maximiliana")));
+            EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+            EXPECT_EQ(label->toolTip(), greeting);
+        } else {
+            EXPECT_EQ(label->text(), greeting);
+        }
+    }
 }
 
 TEST_F(WelcomeFormTest, LevelsFourAndFiveNeedTenMarkedWordsOnTheMarkedWords)
@@ -162,6 +216,36 @@ TEST_F(WelcomeFormTest, ArrowKeysGoRoundTheGroupSkippingDisabledOptions)
         EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The bar answers the keyboard as any menu bar does: Alt, then the arrow keys
+// and Enter.
+TEST_F(WelcomeFormTest, TheMenusAnswerTheKeyboard)
+{
+    t.program.state.current_level = 0;
+    WelcomeForm* welcome = make();
+    welcome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+    auto press = [](QWidget* to, Qt::Key key) { QTest::keyClick(to, key); };
+
+    press(QApplication::focusWidget(), Qt::Key_Alt);
+    press(welcome->menuBar(), Qt::Key_Down);
+    QMenu* help = welcome->menuBar()->findChild<QMenu*>("help_grand_menu");
+    ASSERT_TRUE(QTest::qWaitFor([help] { return help->isVisible(); }, 2000));
+    press(help, Qt::Key_Down);
+    press(help, Qt::Key_Return);
+    EXPECT_EQ(t.program.state.help_topic, 1);
+    ASSERT_NE(DefinitionsForm::open_screen(), nullptr);
+    EXPECT_TRUE(DefinitionsForm::open_screen()->findChild<QWidget*>("features_text")->isVisible());
+
+    welcome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+    t.prompt.answers = {QMessageBox::No};
+    press(QApplication::focusWidget(), Qt::Key_Alt);
+    press(welcome->menuBar(), Qt::Key_Right);
+    press(welcome->menuBar(), Qt::Key_Return);
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_EQ(t.prompt.asked[0].title, "Quit?");
 }
 
 TEST_F(WelcomeFormTest, SpaceChoosesTheFocusedOption)

@@ -174,6 +174,19 @@ TEST_F(ShippedWordBank, FirstDefinitionLineHoldsTheWordToBlankOut)
     }
 }
 
+// A student reads each definition as it stands: it opens with the definition
+// itself (no usage note such as "(of persons)") and quotes no sentence cut short.
+TEST_F(ShippedWordBank, DefinitionsReadAsWholeSentences)
+{
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const WordEntry& entry = bank->entry(w);
+        ASSERT_FALSE(entry.definition.isEmpty()) << w;
+        EXPECT_TRUE(entry.definition.at(0).isUpper()) << entry.definition.toStdString();
+        EXPECT_FALSE(entry.definition.contains(QStringLiteral("..."))) << entry.definition.toStdString();
+        EXPECT_FALSE(entry.definition.contains(QStringLiteral(" :"))) << entry.definition.toStdString();
+    }
+}
+
 TEST_F(ShippedWordBank, GeneratorWritesItByteForByte)
 {
     if (!QFileInfo::exists(QDir(wordnet_folder).filePath(QStringLiteral("index.noun"))))

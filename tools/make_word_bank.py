@@ -54,6 +54,94 @@ often about over own one's someone's
 """.split())
 
 
+# WordNet examples that would confuse or put off a student: fragments without
+# sense, quotations cut with "...", misprints, and remarks unfit for a class.
+# They are never shown, neither on line 8 nor as a further example.
+SKIPPED_EXAMPLES = {
+    "the absurd predicament of seeming to argue that virtue is highly desirable but intensely unpleasant",
+    "stood apart with aloof dignity",
+    "the polling had a complex and equivocal (or ambiguous) message for potential female candidates",
+    "was ambivalent about having children",
+    "had ample food for the party",
+    "worked their arduous way up the mining valley",
+    "be systematically ascetic...do...something for no other reason than that you would rather not do it",
+    "spoke with blithe ignorance of the true situation",
+    "caustic jokes about political assassination, talk-show hosts and medical ethics",
+    "wrote her letters in a colloquial style",
+    "children compliant with the parental will",
+    "a congenial atmosphere to work in",
+    "two congenial spirits united...by mutual confidence and reciprocal virtues",
+    "a tower conspicuous at a great distance",
+    "made herself conspicuous by her exhibitionistic preening",
+    "its brothels, its opium parlors, its depravity",
+    "stood in the doorway diffident and abashed",
+    "a diligent (or patient) worker",
+    "her husband disavowed her after 30 years of marriage and six children",
+    "an ambitious, disingenuous, philistine, and hypocritical operator, who...exemplified...the most"
+    " disagreeable traits of his time",
+    "dubious about agreeing to go",
+    "that elusive thing the soul",
+    "written propaganda is less efficacious than the habits and prejudices...of the readers",
+    "he exploit the new taxation system",
+    "was merciful only when mercy was expedient",
+    "foolhardy enough to try to seize the gun from the hijacker",
+    "too gauche to leave the room when the conversation became intimate",
+    "secret activities offer presidents the alluring but often illusory promise that they can achieve foreign"
+    " policy goals without the bothersome debate and open decision that are staples of democracy",
+    "reached an impasse on the negotiations",
+    "impertinent of a child to lecture a grownup",
+    "his ingenuous explanation that he would not have burned the church if he had not thought the bishop"
+    " was in it",
+    "firm and irrevocable is my doom",
+    "the amoral, jaded, bored upper classes",
+    "drove his car with nonchalant abandon",
+    "oblivious of the mounting pressures for political reform",
+    "consequences odious to those you govern",
+    "bustling about self-importantly making an officious nuisance of himself",
+    "opaque windows of the jail",
+    "ornate rhetoric taught out of the rule of plato",
+    "parsimonious thrift relieved by few generous impulses",
+    "the irish have a penchant for blarney",
+    "much too perspicacious to be taken in by such a spurious argument",
+    "a phlegmatic...and certainly undemonstrative man",
+    "...catapulted einstein to the pinnacle of fame",
+    "a matter-of-fact (or pragmatic) approach to the problem",
+    "the crisis precipitated by russia's revolution",
+    "finds himself in a most awkward predicament",
+    "extraordinarily prescient memoranda on the probable course of postwar relations",
+    "in a world where financial probity may not be widespread",
+    "pugnacious spirits...lamented that there was so little prospect of an exhilarating disturbance",
+    "the quiescent level of centimeter wave-length solar radiation",
+    "a rapacious divorcee on the prowl",
+    "lived an unsocial reclusive life",
+    "it is replete with misery",
+    "adultery is as reprehensible for a husband as for a wife",
+    "his scathing remarks about silly lady novelists",
+    "the sordid details of his orgies stank under his very nostrils",
+    "you squandered the opportunity to get and advanced degree",
+    "delete superfluous (or unnecessary) words",
+    "short and terse and easy to understand",
+    "unscrupulous politicos who would be happy to sell...their country in order to gain power",
+    "more vindictive than jealous love",
+    "punishments...essentially vindictive in their nature",
+    "the victim of whimsical persecutions",
+    "the sensitive and wistful response of a poet to the gentler phases of beauty",
+    "verbose and ineffective instructional methods",
+    "took malicious pleasure in...watching me wince",
+    "puerile breathing",
+    "the laconic reply; `yes'",
+    "a casual (or cursory) inspection failed to reveal the house's structural flaws",
+    "she condoned her husband's occasional infidelities",
+}
+
+# WordNet lemmas that are right only in a sense a student would not think of
+# ("replete" and "instinct", "petulant" and "peckish"): left out of the synonyms.
+SKIPPED_SYNONYMS = {"instinct", "peckish", "voluminous", "trigger-happy", "gravel"}
+
+# Misprints in WordNet's text, mended wherever the text is used.
+MISPRINTS = [("enterprise of project", "enterprise or project"), ("unenrgetic", "unenergetic")]
+
+
 class ChoiceError(Exception):
     pass
 
@@ -94,15 +182,16 @@ def read_choices(path):
             if not line.strip() or line.startswith("#"):
                 continue
             fields = line.split("|")
-            fields += [""] * (6 - len(fields))
-            if len(fields) > 6:
+            fields += [""] * (7 - len(fields))
+            if len(fields) > 7:
                 raise ChoiceError(f"{path}:{number}: too many fields")
-            word, pos, meaning, groups, sense, example = (f.strip() for f in fields)
+            word, pos, meaning, groups, sense, example, definition = (f.strip() for f in fields)
             if pos not in POS_FILES:
                 raise ChoiceError(f"{path}:{number}: unknown part of speech {pos!r}")
             entries.append({
                 "word": word, "pos": pos, "meaning": meaning, "groups": set(groups.split()),
-                "sense": int(sense) if sense else 0, "example": example, "line": number,
+                "sense": int(sense) if sense else 0, "example": example, "definition": definition,
+                "line": number,
             })
     return entries
 
@@ -205,7 +294,16 @@ def sentence(text):
     return text
 
 
+def gloss_text(text):
+    """A WordNet gloss as the start of line 8: without a leading usage note such
+    as "(of persons)" or "(followed by 'to')", nor a stray final colon."""
+    text = re.sub(r"^\([^)]*\)\s*", "", text.strip())
+    return re.sub(r"\s*:$", "", text).strip()
+
+
 def ascii_text(text):
+    for wrong, right in MISPRINTS:
+        text = text.replace(wrong, right)
     replaced = text.replace("\u2019", "'").replace("\u2018", "'").replace("\u201c", '"').replace("\u201d", '"')
     replaced = replaced.replace("`", "'").replace("\u00e9", "e").replace("\u00e8", "e")
     if any(not (32 <= ord(c) < 127) for c in replaced):
@@ -225,17 +323,18 @@ def build_entries(wordnet, entries):
         synset = wordnet.synset(entry["pos"], wordnet.senses(entry["pos"], word)[sense - 1])
         entry["sense_used"], entry["sense_count"] = sense, sense_count
         entry["synset"] = synset
+        examples = [x for x in synset["examples"] if x.lower() not in SKIPPED_EXAMPLES]
         example, source = "", "table"
         if entry["example"]:
             example = entry["example"]
         else:
-            for candidate in synset["examples"]:
+            for candidate in examples:
                 found, clean = starts_word_at(candidate, word)
                 if found and clean:
                     example, source = candidate, "wordnet"
                     break
         entry["example_source"] = source if example else "missing"
-        definition = ascii_text(synset["definition"])
+        definition = entry["definition"] or ascii_text(gloss_text(synset["definition"]))
         if starts_word_at(definition, word)[0]:
             # A gloss that defines the word by itself ("Exasperate or irritate")
             # would give the answer away once blanked; our meaning serves instead.
@@ -248,13 +347,13 @@ def build_entries(wordnet, entries):
         entry["line8"] = line8_text
         if not all(starts_word_at(line8_text, word)):
             problems.append(f"{word}: line 8 holds the word inside another word: {line8_text}")
-        synonyms = [l for l in synset["lemmas"] if l.lower() != word.lower()]
+        synonyms = [l for l in synset["lemmas"] if l.lower() != word.lower() and l not in SKIPPED_SYNONYMS]
         extra = []
         if synonyms:
             extra.append(" Synonyms: " + ascii_text(", ".join(synonyms)) + ".")
         # Further examples only where they use the word itself, so that a
         # synonym's example never reads as if it showed this word.
-        others = [x for x in synset["examples"] if x != example and all(starts_word_at(x, word))]
+        others = [x for x in examples if x != example and all(starts_word_at(x, word))]
         for other in others[:2]:
             extra.append(' Also: "' + sentence(ascii_text(other)) + '"')
         entry["extra_lines"] = extra

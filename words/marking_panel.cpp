@@ -3,6 +3,7 @@
 #include "app/screen_look.h"
 
 #include <QCheckBox>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QWidget>
 
@@ -91,8 +92,16 @@ void MarkingPanel::set_box_value(int i, bool ticked)
 
 void MarkingPanel::paint_missed(int i)
 {
-    if (i >= 0 && i < box_count)
-        set_text_colour(vocab_checkbox[static_cast<size_t>(i)], red);
+    if (i < 0 || i >= box_count)
+        return;
+    QCheckBox* box = vocab_checkbox[static_cast<size_t>(i)];
+    set_text_colour(box, red);
+    // Pure red on teal is hard to read; a thin dark edge keeps the word legible.
+    auto* edge = new QGraphicsDropShadowEffect(box);
+    edge->setColor(Qt::black);
+    edge->setOffset(1, 1);
+    edge->setBlurRadius(2);
+    box->setGraphicsEffect(edge);
 }
 
 bool MarkingPanel::is_missed(int i) const
