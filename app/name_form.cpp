@@ -9,6 +9,8 @@
 #include "frame/screen_switcher.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +137,9 @@ void NameForm::sign_in_new_player()
         return;
     }
 
+    if (!marks_file_is_free(name))
+        return;
+
     if (state.sound_on)
         program_.cues->play_music_sound();
     const QString previous_name = state.player_name;
@@ -152,6 +157,35 @@ void NameForm::sign_in_new_player()
     close();
     state.current_level = 1;
     leave_for(ScreenSwitcher::welcome_screen);
+}
+
+// A new player's sign-in writes an all-zero marks file. That is right for a
+// name that never finished a scored game, but a player who has score records
+// and was left out of the full roster keeps his marks: typed exactly, his name
+// signs him in as the returning player he is.
+bool NameForm::marks_file_is_free(const QString& name)
+{
+    SharedState& state = program_.state;
+    PlayerFiles files(state, program_.working_dir);
+    const LoggedName logged = files.find_logged_name(name);
+    if (logged.match == LoggedName::Match::exact) {
+        sign_in_returning_player(name);
+        return false;
+    }
+    if (logged.match == LoggedName::Match::other_case) {
+        const NameCheck taken = roster_name_refusal();
+        refuse(taken.title, taken.text);
+        return false;
+    }
+    // When the score log can't be read, an existing marks file may hold a
+    // player's marks: leave it alone.
+    if (!logged.read.ok && QFileInfo::exists(QDir(program_.working_dir).filePath(name + QStringLiteral(".txt")))) {
+        refuse(score_log_title, logged.read.message
+                   + QStringLiteral("  A file of that name may hold another player's marked words, "
+                                    "so the name can't be used now.  Please enter another name."));
+        return false;
+    }
+    return true;
 }
 
 void NameForm::refuse(const QString& title, const QString& text)
@@ -184,11 +218,18 @@ void NameForm::sign_in_returning_player(const QString& name)
     if (!marks.message.isEmpty())
         program_.prompt->tell(this, marks.ok ? QMessageBox::Information : QMessageBox::Warning, marks_title,
                               marks.message);
+    // A missing or short file is written whole now, with the marks just read,
+    // so that the screens that read it again don't tell him the same again.
+    if (marks.ok && !marks.message.isEmpty()) {
+        const MarksWriteResult repaired = files.write_marks_file();
+        if (!repaired.ok)
+            program_.prompt->tell(this, QMessageBox::Warning, marks_title, repaired.message);
+    }
 
+    // Damaged records were told at start-up; only a log that can't be read now is news.
     const ResumePoint resume = files.resume_point(name);
-    if (!resume.read.message.isEmpty())
-        program_.prompt->tell(this, resume.read.ok ? QMessageBox::Information : QMessageBox::Warning,
-                              score_log_title, resume.read.message);
+    if (!resume.read.ok)
+        program_.prompt->tell(this, QMessageBox::Warning, score_log_title, resume.read.message);
     int target = ScreenSwitcher::welcome_screen;
     if (resume.found) {
         state.current_level = static_cast<int16_t>(resume.level);

@@ -37,6 +37,7 @@ private:
     void sign_in_new_player();
     void sign_in_selected_player();
     void sign_in_returning_player(const QString& name);
+    bool marks_file_is_free(const QString& name);
     void refuse(const QString& title, const QString& text);
     void leave_for(int target);
 

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -47,8 +49,10 @@ public:
         skip_blanks();
         if (pos_ < end_ && *pos_ == '"') {
             const char* start = pos_ + 1;
-            const char* quote = static_cast<const char*>(std::memchr(start, '"', end_ - start));
-            if (!quote)
+            const char* quote = start;  // names are short: a plain scan beats a call
+            while (quote < end_ && *quote != '"')
+                ++quote;
+            if (quote == end_)
                 return false;
             value = QByteArrayView(start, quote - start);
             pos_ = quote + 1;
@@ -174,11 +178,11 @@ public:
     std::pair<Seen*, bool> find_or_add(QByteArrayView name)
     {
         // Players often play several games in a row.
-        if (last_ && last_->name == name)
+        if (last_ && same_bytes(last_->name, name))
             return {&last_->seen, false};
         const uint64_t hash = hash_of(name);
         size_t i = hash & (slots_.size() - 1);
-        while (slots_[i].used && (slots_[i].hash != hash || slots_[i].name != name))
+        while (slots_[i].used && (slots_[i].hash != hash || !same_bytes(slots_[i].name, name)))
             i = (i + 1) & (slots_.size() - 1);
         bool added = false;
         if (!slots_[i].used) {
@@ -198,6 +202,11 @@ private:
         Seen seen = Seen::listed;
         bool used = false;
     };
+
+    static bool same_bytes(QByteArrayView a, QByteArrayView b)
+    {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
+    }
 
     // Mixes eight bytes at a time: names are short, but there is one per record.
     static uint64_t hash_of(QByteArrayView bytes)
@@ -591,10 +600,34 @@ ScoreLogReadResult build_roster_from(QByteArrayView bytes, SharedState& state)
     if (result.unlisted_names > 0)
         add_sentence(result.message,
                      QStringLiteral("The list of players is full: %1 players who first played "
-                                    "after the first %2 are not listed.")
+                                    "after the first %2 are not listed.  They can sign in by "
+                                    "typing their name.")
                          .arg(result.unlisted_names)
                          .arg(SharedState::roster_capacity));
     return result;
+}
+
+LoggedName PlayerFiles::find_logged_name(const QString& name) const
+{
+    LoggedName logged;
+    QByteArray bytes;
+    if (!load_score_log(score_log_path(), bytes, logged.read))
+        return logged;
+    const QByteArray wanted = name.toUtf8();
+    // Each distinct name is decoded and compared once; the log may be long.
+    std::unordered_set<std::string_view> compared;
+    for_each_record(bytes, [&](const RawRecord& record) {
+        if (logged.match == LoggedName::Match::exact)
+            return;
+        if (record.name == wanted) {
+            logged.match = LoggedName::Match::exact;
+        } else if (logged.match == LoggedName::Match::none
+                   && compared.emplace(record.name.data(), size_t(record.name.size())).second
+                   && utf8_text(record.name).compare(name, Qt::CaseInsensitive) == 0) {
+            logged.match = LoggedName::Match::other_case;
+        }
+    });
+    return logged;
 }
 
 ResumePoint PlayerFiles::resume_point(const QString& name) const

@@ -61,6 +61,13 @@ struct ResumePoint {
     FileResult read;  // the score log read behind it
 };
 
+// What the score log knows of a name typed at sign-in.
+struct LoggedName {
+    enum class Match { none, exact, other_case };
+    Match match = Match::none;
+    FileResult read;  // the score log read behind it
+};
+
 using ScoreRecordSink = std::function<void(const ScoreRecord&)>;
 using Marks = std::array<int16_t, 841>;  // index 0 unused, as in SharedState::word_marks
 
@@ -96,6 +103,10 @@ public:
     ScoreLogReadResult build_roster();
     // Level and subject of the last good record that bears exactly this name.
     ResumePoint resume_point(const QString& name) const;
+    // Whether the score log holds good records of `name`, exactly or only
+    // without regard to case: the roster lists no more than 1001 players, and a
+    // player it left out must not lose his marks by signing in as a new one.
+    LoggedName find_logged_name(const QString& name) const;
 
     QString marks_file_path() const;
     QString score_log_path() const;

@@ -97,15 +97,20 @@ QString file_stem_problem(const QString& name)
     return {};
 }
 
+NameCheck roster_name_refusal()
+{
+    return refusal(name_error_title,
+                   QStringLiteral("Sorry, your first name is already being used by another "
+                                  "player.  Please enter your first and last name."));
+}
+
 NameCheck check_new_player_name(const QString& name, const SharedState& state)
 {
     if (name.isEmpty())
         return refusal(QStringLiteral("Name"), QStringLiteral("You must enter your name to play!"));
     for (int i = 0; i < state.player_count; ++i)
         if (name.compare(state.player_names[i], Qt::CaseInsensitive) == 0)
-            return refusal(name_error_title,
-                           QStringLiteral("Sorry, your first name is already being used by another "
-                                          "player.  Please enter your first and last name."));
+            return roster_name_refusal();
     const QString problem = file_stem_problem(name);
     if (!problem.isEmpty())
         return refusal(name_error_title, problem);

@@ -21,6 +21,9 @@ struct NameCheck {
 // folder and as a quoted field of the score log.
 NameCheck check_new_player_name(const QString& name, const SharedState& state);
 
+// The refusal of a name that another player already uses ("Name Error").
+NameCheck roster_name_refusal();
+
 // The file-name part of that test alone: the refusal text when `name` cannot be
 // the stem of a plain file name "<name>.txt" in the working folder (or would
 // name one of the program's own files), an empty string when it can.

@@ -7,6 +7,7 @@
 #include "app/screen_look.h"
 #include "frame/screen_switcher.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -78,10 +79,13 @@ bool StartupForm::load()
         return false;
     }
     program_.state.sound_on = true;
-    prepare_score_log_and_roster();
+    const QStringList notes = prepare_score_log_and_roster();
 
     show_background(this, splash_picture);
     show();
+    // Told over the splash, not over an empty desktop; the ticks count from here.
+    for (const QString& note : notes)
+        program_.prompt->tell(this, QMessageBox::Warning, score_log_title, note);
     tick_count = 0;
     Timer1->start();
     return true;
@@ -99,17 +103,19 @@ bool StartupForm::player_goes_on_with_large_fonts()
 
 // A score log that cannot be made or read is told to the player; the program
 // goes on with an empty roster, and new players can still sign in.
-void StartupForm::prepare_score_log_and_roster()
+QStringList StartupForm::prepare_score_log_and_roster()
 {
+    QStringList notes;
     PlayerFiles files(program_.state, program_.working_dir);
     const FileResult made = files.ensure_score_log();
     if (!made.ok)
-        program_.prompt->tell(this, QMessageBox::Warning, score_log_title, made.message);
+        notes << made.message;
 
     const ScoreLogReadResult roster = files.build_roster();
     // When neither making nor reading worked, the first message has said it.
     if (!roster.message.isEmpty() && (made.ok || roster.ok))
-        program_.prompt->tell(this, QMessageBox::Warning, score_log_title, roster.message);
+        notes << roster.message;
+    return notes;
 }
 
 void StartupForm::Timer1_tick()
@@ -120,9 +126,18 @@ void StartupForm::Timer1_tick()
         hand_over_to_sign_in();
 }
 
+void StartupForm::closeEvent(QCloseEvent* event)
+{
+    if (handing_over_)
+        event->accept();
+    else
+        event->ignore();
+}
+
 void StartupForm::hand_over_to_sign_in()
 {
     Timer1->stop();
+    handing_over_ = true;
     close();
     auto* sign_in = new NameForm(program_);
     sign_in->setAttribute(Qt::WA_DeleteOnClose);

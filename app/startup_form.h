@@ -2,6 +2,7 @@
 
 #include "app/small_fonts_check.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -38,13 +39,21 @@ public:
     QTimer* Timer1 = nullptr;
     int16_t tick_count = 0;
 
+protected:
+    // The splash has no close box; a window manager's close key must not end
+    // it early, or no sign-in screen would ever open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     bool player_goes_on_with_large_fonts();
-    void prepare_score_log_and_roster();
+    // Makes the score log when missing and lists its players; gives the notes
+    // to tell the player (a log that can't be made or read, damaged records).
+    QStringList prepare_score_log_and_roster();
     void hand_over_to_sign_in();
 
     Program& program_;
     MeasureDisplay measure_display_;
+    bool handing_over_ = false;
 };
 
 // The text of the fonts question, its lines joined by a carriage return alone.

@@ -1,6 +1,7 @@
 // Times reading the shipped word bank with each screen's reader variant beside
 // the time it takes only to read the same file into memory. Every level screen
 // reads the whole bank at each load. Prints the figures; never fails.
+#include "bench/bench_timing.h"
 #include "words/word_bank.h"
 
 #include <QCoreApplication>
@@ -8,27 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr int rounds = 50;
-
-// Best of a few rounds, in milliseconds.
-double best_ms(const std::function<void()>& work)
-{
-    double best = 1e300;
-    for (int i = 0; i < rounds; ++i) {
-        auto start = std::chrono::steady_clock::now();
-        work();
-        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
-    }
-    return best;
-}
 
 }  // namespace
 
@@ -44,7 +29,7 @@ int main(int argc, char** argv)
     }
 
     qsizetype size = 0;
-    const double baseline = best_ms([&] {
+    const double baseline = best_ms(rounds, [&] {
         QFile file(QDir(folder).filePath(QString::fromLatin1(word_bank_file_name)));
         if (file.open(QIODevice::ReadOnly))
             size = file.readAll().size();
@@ -57,7 +42,7 @@ int main(int argc, char** argv)
     for (int level = 0; level <= 5; ++level) {
         int records = 0;
         const WordBankVariant variant = WordBankVariant::for_level(level);
-        const double ms = best_ms([&] { records = read_word_bank(folder, variant).record_count; });
+        const double ms = best_ms(rounds, [&] { records = read_word_bank(folder, variant).record_count; });
         std::printf("%-28s %8.3f ms  (%d records, %.1fx the file read)\n", names[level], ms, records, ms / baseline);
     }
     return 0;

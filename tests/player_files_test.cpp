@@ -402,4 +402,31 @@ TEST_F(PlayerFilesTest, LastGoodRecordOfTheExactNameIsTheResumePoint)
     EXPECT_EQ(unknown.subject, 1);
 }
 
+TEST_F(PlayerFilesTest, LoggedNameIsFoundExactlyOrInAnotherCase)
+{
+    write_bytes(log_path(),
+                "\"Ann\",\"01-02-2026\",1,1,10\r\n"
+                "\"Bob\",\"01-02-2026\",1,1,10\r\n"
+                "\"bob\",\"01-02-2026\",1,1,10\r\n"
+                "\"Zo\xc3\xab\",\"01-02-2026\",1,1,10\r\n"
+                "\"Cy\",\"01-02-2026\",9,1,10\r\n");  // damaged: Cy has no good record
+    struct Case {
+        const char* typed;
+        LoggedName::Match match;
+    };
+    const Case cases[] = {
+        {"Ann", LoggedName::Match::exact},
+        {"ANN", LoggedName::Match::other_case},
+        {"bob", LoggedName::Match::exact},  // the exact name wins over an earlier other case
+        {"ZO\xc3\x8b", LoggedName::Match::other_case},
+        {"Cy", LoggedName::Match::none},
+        {"Ann ", LoggedName::Match::none},
+    };
+    for (const Case& c : cases) {
+        const LoggedName logged = files.find_logged_name(QString::fromUtf8(c.typed));
+        EXPECT_EQ(logged.match, c.match) << c.typed;
+        EXPECT_TRUE(logged.read.ok) << c.typed;
+    }
+}
+
 }  // namespace

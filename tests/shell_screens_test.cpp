@@ -260,6 +260,7 @@ TEST_F(SplashScreen, HandsOverToSignInOnTheThirdTick)
     ASSERT_TRUE(splash->load());
     splash->Timer1_tick();
     splash->Timer1_tick();
+    EXPECT_FALSE(splash->close());  // a close key can't end it before the hand-over
     EXPECT_TRUE(open_screens<NameForm>().isEmpty());
     EXPECT_TRUE(splash->isVisible());
 
@@ -495,6 +496,21 @@ TEST_F(SignIn, MissingMarksFileIsToldOnceAndThePlayerGoesOnWithNoMarks)
     EXPECT_FALSE(t.prompt.asked[0].text.isEmpty());
     EXPECT_EQ(t.program.state.marked_count, 0);
     EXPECT_EQ(shown_target(), 1);
+    // Made whole at once, so the level screen reading it finds nothing to tell.
+    EXPECT_EQ(read_file(t.path("Ann.txt")), QByteArray("0\r\n").repeated(840));
+}
+
+TEST_F(SignIn, ShortMarksFileIsToldOnceAndWrittenWholeWithTheMarksItHeld)
+{
+    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3));
+    write_file(t.path("Ann.txt"), "0\r\n1\r\n2\r\n");
+    set_roster({"Ann"});
+    NameForm* form = open_sign_in();
+    form->player_name_list->setCurrentRow(0);
+
+    EXPECT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_EQ(t.program.state.marked_count, 1);
+    EXPECT_EQ(read_file(t.path("Ann.txt")), "0\r\n1\r\n2\r\n" + QByteArray("0\r\n").repeated(837));
 }
 
 TEST_F(SignIn, ReturningPlayerWithNoUsableRecordLandsOnTheWelcomeScreen)
@@ -506,6 +522,7 @@ TEST_F(SignIn, ReturningPlayerWithNoUsableRecordLandsOnTheWelcomeScreen)
     form->player_name_list->setCurrentRow(0);
     EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
     EXPECT_EQ(t.program.state.current_level, 1);
+    EXPECT_TRUE(t.prompt.asked.empty());  // start-up has told of the damaged record
 }
 
 TEST_F(SignIn, ResumeOnALevelWithoutAScreenFallsBackToTheWelcomeScreen)
@@ -516,6 +533,65 @@ TEST_F(SignIn, ResumeOnALevelWithoutAScreenFallsBackToTheWelcomeScreen)
     NameForm* form = open_sign_in();
     form->player_name_list->setCurrentRow(0);
     EXPECT_EQ(t.program.state.current_level, 4);
+    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+}
+
+// The roster holds 1001 names; a player it left out still has his score
+// records and his marks, and typing his name must not replace them with zeros.
+TEST_F(SignIn, PlayerLeftOutOfAFullRosterKeepsHisMarksWhenHeTypesHisName)
+{
+    QByteArray marks = QByteArray("0\r\n").repeated(840);
+    marks.replace(0, 1, "1");
+    write_file(t.path("Zed.txt"), marks);
+    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Zed", 2, 5));
+    set_roster({"Ann"});  // as if Zed came after the first 1001 players
+
+    NameForm* form = open_sign_in();
+    QTest::keyClicks(form->player_name_textbox, "zed");
+    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_EQ(t.prompt.asked[0].title, "Name Error");
+    EXPECT_TRUE(form->isVisible());
+
+    form->player_name_textbox->setText("Zed");
+    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    EXPECT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_EQ(read_file(t.path("Zed.txt")), marks);
+    EXPECT_EQ(t.program.state.player_name, "Zed");
+    EXPECT_EQ(t.program.state.marked_count, 1);
+    EXPECT_EQ(t.program.state.current_subject, 5);
+    EXPECT_EQ(shown_target(), 2);
+    EXPECT_EQ(t.cues.played, std::vector<Cue>{Cue::music});
+}
+
+TEST_F(SignIn, NameOfAPlayerWhoNeverFinishedAScoredGameGetsAFreshZeroFile)
+{
+    write_file(t.path("Amy.txt"), "1\r\n" + QByteArray("0\r\n").repeated(839));
+    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3));
+    set_roster({"Ann"});
+    NameForm* form = open_sign_in();
+    QTest::keyClicks(form->player_name_textbox, "Amy");
+    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    EXPECT_TRUE(t.prompt.asked.empty());
+    EXPECT_EQ(read_file(t.path("Amy.txt")), QByteArray("0\r\n").repeated(840));
+    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+}
+
+TEST_F(SignIn, NewNameOfAnExistingFileIsRefusedOnlyWhileTheScoreLogCannotBeRead)
+{
+    const QByteArray marks = "1\r\n" + QByteArray("0\r\n").repeated(839);
+    write_file(t.path("Zed.txt"), marks);
+    QDir(t.folder.path()).mkdir("lexidrome.txt");  // a score log that can't be read
+    NameForm* form = open_sign_in();
+    QTest::keyClicks(form->player_name_textbox, "Zed");
+    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_EQ(read_file(t.path("Zed.txt")), marks);
+    EXPECT_TRUE(form->isVisible());
+
+    form->player_name_textbox->setText("Amy");  // no file of hers: she signs in
+    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    EXPECT_EQ(read_file(t.path("Amy.txt")), QByteArray("0\r\n").repeated(840));
     EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
 }
 
