@@ -167,39 +167,41 @@ int for_each_record(QByteArrayView bytes, Good&& good)
 // What start-up made of each distinct name of the score log.
 enum class Seen { listed, unusable, unlisted };
 
-// The distinct names of the score log, as views into its bytes, with what
-// became of each. An open-addressing table: the roster is built at every start
-// from a log that only grows, so each record's lookup must be cheap.
-class NameTable {
+// The distinct texts of the score log (names, dates), as views into its bytes,
+// each with a value of its own. An open-addressing table: the log only grows
+// and is read whole at start-up, at sign-in and by the scores screen, so each
+// record's lookup must be cheap.
+template <typename Value>
+class BytesTable {
 public:
-    NameTable() : slots_(1024) {}
+    BytesTable() : slots_(1024) {}
 
     // The entry of `name`, and whether it was added just now.
-    std::pair<Seen*, bool> find_or_add(QByteArrayView name)
+    std::pair<Value*, bool> find_or_add(QByteArrayView name)
     {
         // Players often play several games in a row.
         if (last_ && same_bytes(last_->name, name))
-            return {&last_->seen, false};
+            return {&last_->value, false};
         const uint64_t hash = hash_of(name);
         size_t i = hash & (slots_.size() - 1);
         while (slots_[i].used && (slots_[i].hash != hash || !same_bytes(slots_[i].name, name)))
             i = (i + 1) & (slots_.size() - 1);
         bool added = false;
         if (!slots_[i].used) {
-            slots_[i] = {name, hash, Seen::listed, true};
+            slots_[i] = {name, hash, Value(), true};
             added = true;
             if (++used_ * 2 > slots_.size())
                 return grow_and_find(name);
         }
         last_ = &slots_[i];
-        return {&slots_[i].seen, added};
+        return {&slots_[i].value, added};
     }
 
 private:
     struct Slot {
         QByteArrayView name;
         uint64_t hash = 0;
-        Seen seen = Seen::listed;
+        Value value{};
         bool used = false;
     };
 
@@ -226,17 +228,17 @@ private:
         return hash ^ (hash >> 29);
     }
 
-    std::pair<Seen*, bool> grow_and_find(QByteArrayView name)
+    std::pair<Value*, bool> grow_and_find(QByteArrayView name)
     {
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
-        for (const Slot& slot : old) {
+        for (Slot& slot : old) {
             if (!slot.used)
                 continue;
             size_t i = slot.hash & (slots_.size() - 1);
             while (slots_[i].used)
                 i = (i + 1) & (slots_.size() - 1);
-            slots_[i] = slot;
+            slots_[i] = std::move(slot);
         }
         last_ = nullptr;
         auto found = find_or_add(name);
@@ -332,11 +334,20 @@ ScoreLogReadResult parse_score_log(QByteArrayView bytes, const ScoreRecordSink& 
 {
     ScoreLogReadResult result;
     ScoreRecord record;
+    // Each distinct name and date is decoded once and then shared.
+    BytesTable<QString> names;
+    BytesTable<QString> dates;
+    const auto decoded = [](BytesTable<QString>& table, QByteArrayView text) -> const QString& {
+        auto [value, added] = table.find_or_add(text);
+        if (added)
+            *value = utf8_text(text);
+        return *value;
+    };
     result.skipped_records = for_each_record(bytes, [&](const RawRecord& raw) {
         if (!each)
             return;
-        record.name = utf8_text(raw.name);
-        record.date = utf8_text(raw.date);
+        record.name = decoded(names, raw.name);
+        record.date = decoded(dates, raw.date);
         record.level = raw.level;
         record.subject = raw.subject;
         record.score = raw.score;
@@ -573,7 +584,7 @@ ScoreLogReadResult build_roster_from(QByteArrayView bytes, SharedState& state)
 
     // Names are compared as the bytes written, which is exact comparison of
     // the names; each distinct name is decoded and checked once.
-    NameTable seen;
+    BytesTable<Seen> seen;
     int unusable_records = 0;
     result.skipped_records = for_each_record(bytes, [&](const RawRecord& record) {
         auto [seen_as, is_new] = seen.find_or_add(record.name);
