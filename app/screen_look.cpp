@@ -24,7 +24,14 @@ QFont font_of(const QString& family, double point_size, bool bold)
 
 QFont comic_sans(double point_size, bool bold) { return font_of(QStringLiteral("Comic Sans MS"), point_size, bold); }
 QFont arial(double point_size, bool bold) { return font_of(QStringLiteral("Arial"), point_size, bold); }
-QFont ms_sans_serif(double point_size, bool bold) { return font_of(QStringLiteral("MS Sans Serif"), point_size, bold); }
+// Linux has no MS Sans Serif and no alias for it: Liberation Sans stands in, as
+// it does for Arial, rather than whatever the font system falls back to.
+QFont ms_sans_serif(double point_size, bool bold)
+{
+    QFont font = font_of(QStringLiteral("MS Sans Serif"), point_size, bold);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    return font;
+}
 
 void make_main_screen(QWidget* screen, const QString& caption, int width_twips, int height_twips)
 {
