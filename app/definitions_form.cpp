@@ -156,8 +156,9 @@ void DefinitionsForm::print_topic()
     QString path = ask_pdf_path_ ? ask_pdf_path_(this, suggested) : QString();
     if (path.isEmpty())
         return;
-    // A name typed without an ending still makes a file that opens as a PDF.
-    if (QFileInfo(path).suffix().isEmpty())
+    // A name typed without the PDF ending still makes a file that opens as a
+    // PDF, and a PDF never replaces another kind of file, such as the score log.
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".pdf");
     if (print_text_to_pdf(printed, path))
         program_.prompt->tell(this, QMessageBox::Information, print_title,

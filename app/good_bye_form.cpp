@@ -32,8 +32,9 @@ GoodByeForm::GoodByeForm(Program& program, QWidget* parent) : QWidget(parent), p
 void GoodByeForm::load()
 {
     show_background(this, sign_in_background);
-    goodbye_label->setText(QStringLiteral("Goodbye, ") + program_.state.player_first_name + QStringLiteral("!!!"));
-    goodbye_label->adjustSize();
+    // A first name too long for the board is cut short, keeping the "!!!".
+    show_name_in_label(goodbye_label, QStringLiteral("Goodbye, "), program_.state.player_first_name,
+                       QStringLiteral("!!!"), width() - goodbye_label->x());
     centre_on_screen(this);
 }
 

@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,22 @@ public:
     {
         const int order = text().compare(other.text(), Qt::CaseInsensitive);
         return order != 0 ? order < 0 : text() < other.text();
+    }
+};
+
+// Tabbing into the list leaves no cursor on a name, so that the first arrow
+// key selects (and so signs in) the first name instead of moving past it.
+class RosterList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const bool had_cursor = currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (!had_cursor && selectedItems().isEmpty())
+            selectionModel()->clearCurrentIndex();
     }
 };
 
@@ -90,7 +108,7 @@ NameForm::NameForm(Program& program, QWidget* parent) : QWidget(parent), program
     ok_button = make_button(this, QStringLiteral("ok_button"), QStringLiteral("OK"));
     ok_button->setGeometry(twips_rect(7560, 1395, 675, 375));
 
-    player_name_list = new QListWidget(this);
+    player_name_list = new RosterList(this);
     player_name_list->setObjectName(QStringLiteral("player_name_list"));
     player_name_list->setGeometry(twips_rect(5160, 2040, 2295, 2055));
     player_name_list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -437,6 +437,8 @@ MarksWriteResult PlayerFiles::write_marks_file()
         result.message = QStringLiteral("Your marked words could not be saved in the file %1.  "
                                         "Please check that Quizzora's folder can be written to.")
                              .arg(file_name);
+    } else {
+        state_.marks_notice_given = false;
     }
     return result;
 }
@@ -470,6 +472,12 @@ MarksReadResult PlayerFiles::reread_word_marks()
                                         "%1, so those words are not marked for now.  The file will "
                                         "be saved whole the next time your marks are saved.")
                              .arg(file_name);
+    }
+    // The same damage is told once, until the file has been written whole again.
+    if (!result.message.isEmpty()) {
+        if (state_.marks_notice_given)
+            result.message.clear();
+        state_.marks_notice_given = true;
     }
     return result;
 }

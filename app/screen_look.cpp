@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace screen_look {
 
@@ -167,6 +170,19 @@ QPoint centred_place(const QSize& display, const QSize& screen)
 {
     return {(display.width() - screen.width()) / 2,
             (display.height() - screen.height()) / 2 - px(200)};
+}
+
+void show_name_in_label(QLabel* label, const QString& before, const QString& name, const QString& after,
+                        int right_edge)
+{
+    const QString whole = before + name + after;
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room_for_name = right_edge - label->x() - metrics.horizontalAdvance(before + after);
+    const QString shown = before + metrics.elidedText(name, Qt::ElideRight, std::max(room_for_name, 0)) + after;
+    label->setText(shown);
+    label->setToolTip(shown == whole ? QString() : whole);
+    label->setAccessibleName(whole);
+    label->adjustSize();
 }
 
 void centre_on_screen(QWidget* screen)

@@ -49,6 +49,13 @@ QLabel* show_background(QWidget* screen, const QString& picture, const QColor& f
 QLabel* make_label(QWidget* parent, const QString& object_name, const QString& text, const QFont& font,
                    const QColor& colour = white);
 
+// Sets a label that sizes itself to its text to before + name + after. A name
+// too long for the text to end by right_edge (in the parent's pixels) is cut
+// short with an ellipsis, so that it never runs off the window; the whole text
+// stays in the label's accessible name, and in its tooltip when cut.
+void show_name_in_label(QLabel* label, const QString& before, const QString& name, const QString& after,
+                        int right_edge);
+
 // Option buttons on the board: white text, a white round indicator with a dark
 // dot, grey text once disabled; the board shows through behind them.
 void colour_option_button(QWidget* option);

@@ -21,6 +21,13 @@ struct SharedState {
     std::array<QString, roster_capacity> player_names{};
     int16_t player_count = 0;
     int16_t last_score = 0;
+    // Set when the score record of the game just played could not be written
+    // to the score log, so that the scores screen recaps that game itself.
+    bool last_score_not_logged = false;
+    // Set once the player has been told that his marks file is missing or
+    // damaged; cleared when the file is written whole again, so that a file
+    // that cannot be repaired is not told again at every screen.
+    bool marks_notice_given = false;
     int16_t help_topic = 0;       // 0..5
     std::array<int16_t, word_count + 1> word_marks{};    // index 0 unused; 1 marked
     std::array<int16_t, word_count + 1> marked_words{};  // 1..marked_count, ascending

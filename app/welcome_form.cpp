@@ -106,7 +106,9 @@ void WelcomeForm::load()
     tolvane_optionbutton[5]->setEnabled(!few_marked);
 
     centre_on_screen(this);
-    show_greeting(QStringLiteral("Welcome to Quizzora ") + state.player_name);
+    // A name too long for the board is cut short rather than run off the window.
+    show_name_in_label(welcome_label, QStringLiteral("Welcome to Quizzora "), state.player_name, QString(),
+                       centralWidget()->width() - welcome_label->x() / 2);
 
     show_background(centralWidget(), sign_in_background);
     show();
@@ -115,19 +117,6 @@ void WelcomeForm::load()
     if (state.current_level != 0 && program_.prompt)
         program_.prompt->tell(this, QMessageBox::Information, QStringLiteral("Initial Orientation"),
                               orientation_note());
-}
-
-// The greeting sizes itself to its text; a name too long for the board is
-// cut short with an ellipsis so that it never runs off the window, and the
-// whole greeting stays in the label's tooltip and accessible name.
-void WelcomeForm::show_greeting(const QString& greeting)
-{
-    const int room = centralWidget()->width() - welcome_label->x() - welcome_label->x() / 2;
-    const QString shown = welcome_label->fontMetrics().elidedText(greeting, Qt::ElideRight, room);
-    welcome_label->setText(shown);
-    welcome_label->setToolTip(shown == greeting ? QString() : greeting);
-    welcome_label->setAccessibleName(greeting);
-    welcome_label->adjustSize();
 }
 
 void WelcomeForm::choose_level(int level)

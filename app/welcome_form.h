@@ -43,7 +43,6 @@ protected:
 private:
     void build_controls(QWidget* body);
     void load();
-    void show_greeting(const QString& greeting);
     void choose_level(int level);
     void move_choice(int from, int step);
 

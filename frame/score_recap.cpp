@@ -39,6 +39,13 @@ void ScoreRecap::add(const QString& name, int level, int subject, int score)
     ++counts_[level];
 }
 
+void ScoreRecap::add_unlogged(int level, int score)
+{
+    has_last_ = true;
+    last_level_ = level;
+    last_score_ = score;
+}
+
 QString ScoreRecap::recap_line() const
 {
     if (!has_last_)

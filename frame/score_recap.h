@@ -24,6 +24,10 @@ public:
     // other subjects only count as the log's last record.
     void add(const QString& name, int level, int subject, int score);
 
+    // The game just played when its record could not be written to the log:
+    // it becomes the last record for the recap line but counts in no row.
+    void add_unlogged(int level, int score);
+
     // True once at least one record has been added.
     bool has_last_record() const { return has_last_; }
 

@@ -146,7 +146,12 @@ void ShowScoresForm::collect_scores()
             recap.add(record.name, record.level, record.subject, record.score);
         });
 
-    if (!read.ok)
+    // A game whose record could not be saved is still the game just played.
+    const bool game_unlogged = state.last_score_not_logged;
+    if (game_unlogged)
+        recap.add_unlogged(state.current_level, state.last_score);
+
+    if (!read.ok && !game_unlogged)
         your_score_label_->setText(unreadable_log_line);
     else if (!recap.has_last_record())
         your_score_label_->setText(empty_log_line);

@@ -33,6 +33,16 @@ QString words_text(int count)
     return count == 1 ? QStringLiteral("1 marked word") : QStringLiteral("%1 marked words").arg(count);
 }
 
+// How many words of the game are missing from the word bank or damaged there.
+int words_missing_from(const WordBank& bank, const GameWords& words)
+{
+    int missing = 0;
+    for (int k = 1; k <= words.question_count(); ++k)
+        if (bank.entry(words.item_word(k)).empty())
+            ++missing;
+    return missing;
+}
+
 }  // namespace
 
 LevelScreen::LevelScreen(Program& program, const CycleRules& rules, const QString& design_caption,
@@ -100,14 +110,23 @@ void LevelScreen::load()
         start_no_game(bank_.report());
         return;
     }
-    if (!bank_.complete())
-        tell(QStringLiteral("Word Bank"), bank_.report());
     score_.reset();
     if (!read_marks_at_load())
         return;
     words_.take_marked_words(state);
     if (game_rules::cycle_item_count(rules_, words_) < 1 && !fall_back_from_marked_words())
         return;
+    // Words the bank lacks would make empty questions that can't be answered right.
+    if (const int missing = words_missing_from(bank_, words_)) {
+        start_no_game(QStringLiteral("%1 of the %2 words of this game are missing from the word bank or "
+                                     "damaged there, so it cannot be played.  ")
+                          .arg(missing)
+                          .arg(words_.question_count())
+                      + bank_.report());
+        return;
+    }
+    if (!bank_.complete())
+        tell(QStringLiteral("Word Bank"), bank_.report());
 
     cycle_ = std::make_unique<GameCycle>(rules_, words_.subject(), game_rules::cycle_item_count(rules_, words_));
     first_word_ = words_.first_word();
@@ -323,6 +342,7 @@ bool LevelScreen::record_game()
                    != QMessageBox::Retry)
             break;
     }
+    program_.state.last_score_not_logged = !saved;
     score_.reset();
     return saved;
 }

@@ -253,10 +253,27 @@ TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
     EXPECT_TRUE(t.prompt.asked[6].text.contains("my tips.pdf"));
     EXPECT_EQ(pdf_lines(answer_path + ".pdf"), printed_lines(help_topics::wrap_for_printing(help_topics::text(5))));
 
+    // The score log picked in the dialog is left as it is; the PDF goes beside it.
+    const QByteArray log = "\"Ann\",\"12-01-2026\",1,3,85\r\n";
+    answer_path = t.path(QStringLiteral("lexidrome.txt"));
+    {
+        QFile file(answer_path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(log);
+    }
+    t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
+    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_EQ(t.prompt.asked.size(), 9u);
+    EXPECT_TRUE(t.prompt.asked[8].text.contains("lexidrome.txt.pdf"));
+    QFile kept(answer_path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), log);
+    EXPECT_FALSE(pdf_lines(answer_path + ".pdf").isEmpty());
+
     answer_path.clear();  // the player cancels the file dialog
     t.prompt.answers = {QMessageBox::Yes};
     QTest::mouseClick(print, Qt::LeftButton);
-    EXPECT_EQ(t.prompt.asked.size(), 8u);
+    EXPECT_EQ(t.prompt.asked.size(), 10u);
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ namespace {
 // right choice is ((w - 1) % 5) + 1, its definition two lines long.
 int right_choice_of(int word) { return (word - 1) % 5 + 1; }
 
-void write_word_bank(const QString& path)
+void write_word_bank(const QString& path, int records = 844)
 {
     QByteArray bank;
-    for (int w = 1; w <= 844; ++w) {
+    for (int w = 1; w <= records; ++w) {
         const QByteArray n = QByteArray::number(w);
         bank += "word" + n + " (n.)\r\n";
         bank += "Word" + n + " most nearly means:#\r\n";
@@ -211,10 +211,12 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_TRUE(log_records(log_path()).isEmpty());
 
     // The record, then the panel: the words in list order, ticked where marked, missed ones red.
+    t.program.state.last_score_not_logged = true;  // as an earlier game that could not be saved left it
     click(screen->CONTINUE_COMMAND);
     ASSERT_EQ(log_records(log_path()).size(), 1);
     EXPECT_TRUE(log_records(log_path())[0].endsWith(QStringLiteral(",1,1,90")));
     EXPECT_EQ(t.program.state.last_score, 90);
+    EXPECT_FALSE(t.program.state.last_score_not_logged);
     MarkingPanel* panel = screen->marking_panel;
     ASSERT_TRUE(panel->is_showing());
     EXPECT_TRUE(panel->instructions_marking_label->isVisible());
@@ -489,6 +491,8 @@ TEST_F(LevelOneTest, FilesThatCannotBeWrittenAreToldAndLoseNothing)
     EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Score Not Saved"));
     EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("this score of 95")));
     EXPECT_TRUE(log_records(log_path()).isEmpty());
+    EXPECT_TRUE(t.program.state.last_score_not_logged);
+    EXPECT_EQ(t.program.state.last_score, 95);
     ASSERT_TRUE(screen->marking_panel->is_showing());
 
     // The marks cannot be saved: the player is told and stays on the panel with his ticks.
@@ -525,6 +529,24 @@ TEST_F(LevelOneTest, UnmarkCommandsThatCannotSaveChangeNothing)
     EXPECT_EQ(screens.current_screen(), screen);
     EXPECT_EQ(screen->score().shown(), 50);
     EXPECT_EQ(read_marked(marks_path()), (std::set<int>{9, 10}));
+}
+
+TEST_F(LevelOneTest, ShortWordBankStartsNoGameOnWordsItLacksAndSaysSoOnce)
+{
+    write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")), 30);
+    VocabNormalMcShare* lacking = open(2);  // words 21 to 40: ten are not in the bank
+    EXPECT_FALSE(lacking->game_started());
+    EXPECT_TRUE(lacking->load_problem_label->isVisible());
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Game Not Started"));
+    EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("10 of the 20 words of this game")));
+    EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("holds only 30 of its 844 words")));
+
+    t.prompt.asked.clear();
+    VocabNormalMcShare* whole = open(1);  // words 1 to 20 are all there: the game goes on
+    EXPECT_TRUE(whole->game_started());
+    ASSERT_EQ(t.prompt.asked.size(), 1u);
+    EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Word Bank"));
 }
 
 TEST_F(LevelOneTest, MissingWordBankStartsNoGame)

@@ -156,6 +156,23 @@ TEST_F(PlayerFilesTest, MissingShortOrGarbledMarksFileReadsAsUnmarkedAndSays)
     }
 }
 
+TEST_F(PlayerFilesTest, ADamagedMarksFileIsToldOnceUntilItIsWrittenWholeAgain)
+{
+    write_bytes(marks_path(), "1\r\n0\r\n1\r\n");
+    EXPECT_FALSE(files.read_marks().message.isEmpty());
+    // Still damaged (the folder could not be written, say): read as before, told no more.
+    const MarksReadResult again = files.read_marks();
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(again.missing_values, 837);
+    EXPECT_TRUE(again.message.isEmpty());
+    EXPECT_EQ(state().marked_count, 2);
+
+    // Once written whole, a new damage is news again.
+    ASSERT_TRUE(files.write_marks_file().ok);
+    QFile::remove(marks_path());
+    EXPECT_FALSE(files.read_marks().message.isEmpty());
+}
+
 TEST_F(PlayerFilesTest, MarksFileThatCannotBeReadOrWrittenSaysSoAndKeepsMarks)
 {
     QDir(test.program.working_dir).mkdir("Ann.txt");  // a folder where the file belongs

@@ -464,6 +464,21 @@ TEST_F(SignIn, ArrowKeyMovingTheSelectionSignsInTheNewlySelectedPlayer)
     EXPECT_EQ(shown_target(), 2);
 }
 
+TEST_F(SignIn, FirstArrowKeyAfterTabbingIntoTheListSignsInTheFirstName)
+{
+    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Bob", 2, 5));
+    write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
+    set_roster({"Ann", "Bob"});
+    NameForm* form = open_sign_in();
+    QFocusEvent tabbed_in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(form->player_name_list, &tabbed_in);
+    EXPECT_TRUE(t.program.state.player_name.isEmpty());
+
+    QTest::keyClick(form->player_name_list, Qt::Key_Down);
+    EXPECT_EQ(t.program.state.player_name, "Ann");
+    EXPECT_EQ(shown_target(), 1);
+}
+
 TEST_F(SignIn, EnterInTheListSignsInTheSelectedPlayerAndDoesNothingWithoutOne)
 {
     write_file(t.path("lexidrome.txt"), record("Ann", 3, 4));
@@ -622,6 +637,20 @@ TEST_F(Goodbye, ShowsTheFirstNameAndThereIsOnlyEverOne)
     EXPECT_EQ(goodbye->enjoy_label->text(), "Hope you enjoyed playing!");
     EXPECT_EQ(goodbye->CONTINUE_COMMAND->text(), "Exit");
     EXPECT_EQ(goodbye->CONTINUE_COMMAND->geometry(), QRect(288, 272, 65, 25));
+}
+
+TEST_F(Goodbye, AFirstNameTooLongForTheBoardIsCutShortAndKeepsItsExclamationMarks)
+{
+    const QString long_name = QStringLiteral("Bartholomew").repeated(9);
+    t.program.state.player_first_name = long_name;
+    screens.show_goodbye();
+    const auto goodbyes = open_screens<GoodByeForm>();
+    ASSERT_EQ(goodbyes.size(), 1);
+    const QLabel* label = goodbyes[0]->goodbye_label;
+    EXPECT_LE(label->geometry().right(), goodbyes[0]->width());
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("Goodbye, Bartholomew")));
+    EXPECT_TRUE(label->text().endsWith(QString(QChar(0x2026)) + QStringLiteral("!!!")));
+    EXPECT_EQ(label->accessibleName(), QStringLiteral("Goodbye, ") + long_name + QStringLiteral("!!!"));
 }
 
 TEST_F(Goodbye, ExitOrClosingEndsTheProgramWithNoOtherClosingHandler)

@@ -197,6 +197,17 @@ TEST_F(ScoresScreen, FirstGameEverShowsItsScoreAndAllButtons)
     EXPECT_GE(scores->width(), scores->fontMetrics().horizontalAdvance(QStringLiteral(" 90")));
 }
 
+TEST_F(ScoresScreen, GameWhoseRecordCouldNotBeSavedIsStillTheOneRecapped)
+{
+    write_log({{ann, 1, 3, 85}});
+    program().state.last_score = 20;
+    program().state.last_score_not_logged = true;
+    ShowScoresForm* screen = open_scores(1, 3);
+    EXPECT_EQ(text_of(screen, QStringLiteral("your_score_label")),
+              QStringLiteral("You just got a score of 20 on level 1 on word list 3"));
+    EXPECT_EQ(row(screen, 0), QStringLiteral(" 85"));
+}
+
 TEST_F(ScoresScreen, RowsHoldTheNewestFourteenOfThisPlayerAndSubject)
 {
     std::vector<LogLine> log;
