@@ -464,13 +464,13 @@ MarksReadResult PlayerFiles::reread_word_marks()
     if (outcome == ReadOutcome::missing) {
         result.file_missing = true;
         result.message = QStringLiteral("Quizzora could not find your marked words in the file %1, "
-                                        "so no words are marked for now.  The file will be made "
-                                        "again the next time your marks are saved.")
+                                        "so no words are marked for now.  Quizzora will write the "
+                                        "file again for you.")
                              .arg(file_name);
     } else if (result.missing_values > 0 || result.unreadable_values > 0) {
         result.message = QStringLiteral("Some of your marked words could not be read from the file "
-                                        "%1, so those words are not marked for now.  The file will "
-                                        "be saved whole the next time your marks are saved.")
+                                        "%1, so those words are not marked for now.  Quizzora will "
+                                        "write the whole file again for you.")
                              .arg(file_name);
     }
     // The same damage is told once, until the file has been written whole again.
