@@ -60,6 +60,11 @@ void show_name_in_label(QLabel* label, const QString& before, const QString& nam
 // dot, grey text once disabled; the board shows through behind them.
 void colour_option_button(QWidget* option);
 
+// Draws the keyboard focus of a control on the board as a yellow outline: the
+// style's own focus frame is next to invisible on teal. Colours and behaviour
+// are otherwise left as they are.
+void show_keyboard_focus(QWidget* control);
+
 // A text box with its own ground colour (teal unless another is given).
 void colour_text_box(QWidget* box, const QColor& text, const QColor& ground = teal);
 
