@@ -3,7 +3,6 @@ target_sources(quizzora_core PRIVATE
   app/help_topics.h
   app/help_topics.cpp
   app/shared_state.h
-  app/shared_state.cpp
   app/player_files.h
   app/player_files.cpp
   app/player_name_rules.h

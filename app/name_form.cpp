@@ -51,16 +51,6 @@ protected:
     }
 };
 
-// White bold Comic Sans on teal, for the name box and the list.
-void paint_white_on_teal(QWidget* control)
-{
-    control->setFont(comic_sans(9.75, true));
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, teal);
-    palette.setColor(QPalette::Text, white);
-    control->setPalette(palette);
-}
-
 QLabel* make_wrapping_note(QWidget* parent, const QString& name, const QString& text, const QRect& place)
 {
     QLabel* note = make_label(parent, name, text, comic_sans(9.75, true));
@@ -103,7 +93,8 @@ NameForm::NameForm(Program& program, QWidget* parent) : QWidget(parent), program
     player_name_textbox = new QLineEdit(this);
     player_name_textbox->setObjectName(QStringLiteral("player_name_textbox"));
     player_name_textbox->setGeometry(twips_rect(5160, 1380, 2295, 405));
-    paint_white_on_teal(player_name_textbox);
+    player_name_textbox->setFont(comic_sans(9.75, true));
+    colour_text_box(player_name_textbox, white);
 
     ok_button = make_button(this, QStringLiteral("ok_button"), QStringLiteral("OK"));
     ok_button->setGeometry(twips_rect(7560, 1395, 675, 375));
@@ -113,7 +104,8 @@ NameForm::NameForm(Program& program, QWidget* parent) : QWidget(parent), program
     player_name_list->setGeometry(twips_rect(5160, 2040, 2295, 2055));
     player_name_list->setSelectionMode(QAbstractItemView::SingleSelection);
     player_name_list->setSortingEnabled(true);
-    paint_white_on_teal(player_name_list);
+    player_name_list->setFont(comic_sans(9.75, true));
+    colour_text_box(player_name_list, white);
     player_name_list->installEventFilter(this);
 
     setTabOrder(player_name_textbox, ok_button);

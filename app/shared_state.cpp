@@ -1,1 +1,0 @@
-#include "app/shared_state.h"
