@@ -1,11 +1,11 @@
-#include "app/player_prompt.h"
-#include "app/program.h"
-#include "app/random_source.h"
-#include "app/screen_look.h"
+#include "gui/common/player_prompt.h"
+#include "gui/common/program.h"
+#include "core/support/random_source.h"
+#include "gui/common/screen_look.h"
 #include "app/screen_registry.h"
-#include "app/startup_form.h"
-#include "app/wave_cue_player.h"
-#include "frame/screen_switcher.h"
+#include "gui/shell/splash_screen.h"
+#include "gui/common/wave_cue_player.h"
+#include "gui/frame/screen_switcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
     // The splash loads inside the event loop, so that a No at its question
     // leaves the loop like every other ending.
     QTimer::singleShot(0, [&program] {
-        auto* splash = new StartupForm(program);
+        auto* splash = new SplashScreen(program);
         splash->setAttribute(Qt::WA_DeleteOnClose);
         splash->load();
     });

@@ -1,15 +1,17 @@
 #include "app/screen_registry.h"
 
-#include "app/program.h"
-#include "app/welcome_form.h"
-#include "frame/screen_switcher.h"
-#include "frame/show_scores_form.h"
-#include "levels/vocab_normal_mc_share.h"
+#include "gui/common/program.h"
+#include "gui/shell/welcome_screen.h"
+#include "gui/frame/screen_switcher.h"
+#include "gui/frame/scores_screen.h"
+#include "gui/shell/goodbye_screen.h"
+#include "gui/levels/level_one_screen.h"
 
-// One line per screen; the goodbye screen is the switcher's own.
+// One line per screen.
 void register_screens(ScreenSwitcher& screens)
 {
-    screens.set_level_screen(1, [](Program& program) -> QWidget* { return new VocabNormalMcShare(program); });
-    screens.set_scores_screen([](Program& program) -> QWidget* { return new ShowScoresForm(program); });
-    screens.set_welcome_screen([](Program& program) -> QWidget* { return new WelcomeForm(program); });
+    screens.set_level_screen(1, [](Program& program) -> QWidget* { return new LevelOneScreen(program); });
+    screens.set_scores_screen([](Program& program) -> QWidget* { return new ScoresScreen(program); });
+    screens.set_welcome_screen([](Program& program) -> QWidget* { return new WelcomeScreen(program); });
+    screens.set_goodbye_screen([](Program& program) -> QWidget* { return new GoodbyeScreen(program); });
 }

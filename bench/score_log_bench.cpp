@@ -1,7 +1,7 @@
 // Times the score log readers on a log of 1,000,000 records beside the time it
 // takes only to read the same file into memory. Prints the figures; never fails.
-#include "app/player_files.h"
-#include "app/shared_state.h"
+#include "core/players/player_files.h"
+#include "core/players/shared_state.h"
 #include "bench_timing.h"
 
 #include <QCoreApplication>

@@ -4,9 +4,9 @@
 //
 //   score_recap_bench [records]      (default 1,000,000)
 
-#include "app/player_files.h"
-#include "app/shared_state.h"
-#include "frame/score_recap.h"
+#include "core/players/player_files.h"
+#include "core/players/shared_state.h"
+#include "core/frame/score_recap.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // the time it takes only to read the same file into memory. Every level screen
 // reads the whole bank at each load. Prints the figures; never fails.
 #include "bench/bench_timing.h"
-#include "words/word_bank.h"
+#include "core/words/word_bank.h"
 
 #include <QCoreApplication>
 #include <QDir>

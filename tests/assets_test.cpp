@@ -1,4 +1,4 @@
-#include "app/screen_look.h"
+#include "gui/common/screen_look.h"
 #include "support/qt_printing.h"
 
 #include <QIcon>

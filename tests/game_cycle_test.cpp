@@ -1,9 +1,9 @@
-#include "levels/game_cycle.h"
+#include "core/game/game_cycle.h"
 
-#include "app/random_source.h"
-#include "app/shared_state.h"
+#include "core/support/random_source.h"
+#include "core/players/shared_state.h"
 #include "support/qt_printing.h"
-#include "words/word_sets.h"
+#include "core/words/word_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -169,8 +169,9 @@ TEST(GameCycleTest, CountsRoundsAsItemsOnlyOnLevelFour)
         const CycleRules rules = CycleRules::for_level(c.level);
         EXPECT_EQ(cycle_item_count(rules, words), c.items);
         EXPECT_EQ(cycle_item_word(rules, words, 1), words.first_word());
-        if (c.first_word_of_item_2 > 0)
+        if (c.first_word_of_item_2 > 0) {
             EXPECT_EQ(cycle_item_word(rules, words, 2), c.first_word_of_item_2);
+        }
         if (rules.rounds_are_items && c.items > 0 && c.subject > 0) {
             // Round 2 begins with the word of item 11 of the word set.
             EXPECT_EQ(cycle_item_word(rules, words, 2), words.item_word(11));

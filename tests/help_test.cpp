@@ -1,5 +1,5 @@
-#include "app/definitions_form.h"
-#include "app/help_topics.h"
+#include "gui/help/help_screen.h"
+#include "core/help/help_topics.h"
 
 #include "support/fakes.h"
 #include "support/qt_printing.h"
@@ -128,11 +128,11 @@ protected:
 
 TEST_F(HelpScreenTest, EachTopicShowsItsOwnBoxAndReopensOnANewTopic)
 {
-    QPointer<DefinitionsForm> previous;
+    QPointer<HelpScreen> previous;
     for (int topic : {0, 1, 2, 3, 4, 5, 2}) {
-        DefinitionsForm* screen = DefinitionsForm::show_topic(t.program, topic);
+        HelpScreen* screen = HelpScreen::show_topic(t.program, topic);
         EXPECT_EQ(t.program.state.help_topic, topic);
-        EXPECT_EQ(DefinitionsForm::open_screen(), screen);
+        EXPECT_EQ(HelpScreen::open_screen(), screen);
         EXPECT_TRUE(previous.isNull() || !previous->isVisible());
         EXPECT_EQ(screen->windowTitle(), " Quizzora Help");
         const auto boxes = screen->findChildren<QPlainTextEdit*>();
@@ -145,8 +145,9 @@ TEST_F(HelpScreenTest, EachTopicShowsItsOwnBoxAndReopensOnANewTopic)
             EXPECT_EQ(box->font().family(), "Arial");
             EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 12);
             EXPECT_TRUE(box->isReadOnly());
-            if (shown)
+            if (shown) {
                 EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+            }
         }
         EXPECT_EQ(screen->size(), QSize(563, 281));
         EXPECT_EQ(screen->findChild<QPushButton*>("Command2")->text(), "Print");
@@ -156,14 +157,14 @@ TEST_F(HelpScreenTest, EachTopicShowsItsOwnBoxAndReopensOnANewTopic)
         previous = screen;
     }
     QTest::mouseClick(previous->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    EXPECT_EQ(DefinitionsForm::open_screen(), nullptr);
+    EXPECT_EQ(HelpScreen::open_screen(), nullptr);
 }
 
 // The hand-broken topic must keep its own line breaks on screen: a line wider
 // than the box would wrap again and leave a word or two on a line of its own.
 TEST_F(HelpScreenTest, TheHandBrokenLinesFitTheBoxWithoutWrappingAgain)
 {
-    DefinitionsForm* screen = DefinitionsForm::show_topic(t.program, 2);
+    HelpScreen* screen = HelpScreen::show_topic(t.program, 2);
     const auto* box = screen->findChild<QPlainTextEdit*>(help_topics::box_name(2));
     ASSERT_NE(box, nullptr);
     const int room = box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
@@ -174,7 +175,7 @@ TEST_F(HelpScreenTest, TheHandBrokenLinesFitTheBoxWithoutWrappingAgain)
 
 TEST_F(HelpScreenTest, ATopicOutsideTheSixShowsNoText)
 {
-    DefinitionsForm* screen = DefinitionsForm::show_topic(t.program, 7);
+    HelpScreen* screen = HelpScreen::show_topic(t.program, 7);
     screen->set_ask_pdf_path([](QWidget*, const QString&) { return QString(); });
     for (const QPlainTextEdit* box : screen->findChildren<QPlainTextEdit*>())
         EXPECT_FALSE(box->isVisible());
@@ -187,7 +188,7 @@ TEST_F(HelpScreenTest, EveryTopicPrintsItsOwnWrappedTextToPdf)
     for (int topic = 0; topic < help_topics::topic_count; ++topic) {
         const QString printed = help_topics::wrap_for_printing(help_topics::text(topic)) + crlf;
         const QString pdf = t.path(QStringLiteral("topic%1.pdf").arg(topic));
-        ASSERT_TRUE(DefinitionsForm::print_text_to_pdf(printed, pdf));
+        ASSERT_TRUE(HelpScreen::print_text_to_pdf(printed, pdf));
         EXPECT_EQ(pdf_lines(pdf), printed_lines(printed)) << help_topics::caption(topic).toStdString();
     }
 }
@@ -199,7 +200,7 @@ TEST_F(HelpScreenTest, ThePrintButtonPrintsTheTopicOnShow)
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a printer is installed here";
     for (int topic = 0; topic < help_topics::topic_count; ++topic) {
-        DefinitionsForm* screen = DefinitionsForm::show_topic(t.program, topic);
+        HelpScreen* screen = HelpScreen::show_topic(t.program, topic);
         const QString pdf = t.path(QStringLiteral("shown%1.pdf").arg(topic));
         screen->set_ask_pdf_path([&](QWidget*, const QString&) { return pdf; });
         t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
@@ -215,7 +216,7 @@ TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "a printer is installed here";
-    DefinitionsForm* screen = DefinitionsForm::show_topic(t.program, 5);
+    HelpScreen* screen = HelpScreen::show_topic(t.program, 5);
     QString suggested;
     QString answer_path = t.path(QStringLiteral("tips.pdf"));
     screen->set_ask_pdf_path([&](QWidget*, const QString& offered) {

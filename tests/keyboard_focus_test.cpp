@@ -1,9 +1,9 @@
-#include "app/screen_look.h"
-#include "app/welcome_form.h"
-#include "frame/screen_switcher.h"
+#include "gui/common/screen_look.h"
+#include "gui/shell/welcome_screen.h"
+#include "gui/frame/screen_switcher.h"
 #include "support/fakes.h"
 #include "support/top_level_windows.h"
-#include "words/marking_panel.h"
+#include "gui/words/marking_panel.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FocusCase{"WelcomeOption",
                   [](Program& program) -> std::pair<QWidget*, QWidget*> {
-                      auto* welcome = new WelcomeForm(program);
+                      auto* welcome = new WelcomeScreen(program);
                       return {welcome->tolvane_optionbutton[0], welcome->Text2};
                   }},
         FocusCase{"MissedWordBox",

@@ -1,11 +1,11 @@
-#include "levels/vocab_normal_mc_share.h"
+#include "gui/levels/level_one_screen.h"
 
-#include "app/player_files.h"
-#include "frame/screen_frame.h"
-#include "frame/screen_switcher.h"
+#include "core/players/player_files.h"
+#include "gui/frame/screen_frame.h"
+#include "gui/frame/screen_switcher.h"
 #include "support/fakes.h"
 #include "support/qt_printing.h"
-#include "words/marking_panel.h"
+#include "gui/words/marking_panel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -96,7 +96,7 @@ protected:
         t.program.state.player_first_name = QStringLiteral("Tess");
         t.program.state.current_level = 1;
         t.random = ScriptedRandom({0.5, 0.1});
-        screens.set_level_screen(1, [](Program& p) -> QWidget* { return new VocabNormalMcShare(p); });
+        screens.set_level_screen(1, [](Program& p) -> QWidget* { return new LevelOneScreen(p); });
         screens.set_scores_screen([this](Program&) -> QWidget* {
             ++scores_opened;
             return new QWidget;
@@ -117,24 +117,24 @@ protected:
             delete window.data();
     }
 
-    VocabNormalMcShare* open(int subject, const std::set<int>& marked = {})
+    LevelOneScreen* open(int subject, const std::set<int>& marked = {})
     {
         write_marks(marks_path(), marked);
         t.program.state.current_subject = static_cast<int16_t>(subject);
-        return qobject_cast<VocabNormalMcShare*>(screens.open(1));
+        return qobject_cast<LevelOneScreen*>(screens.open(1));
     }
     QString marks_path() const { return t.path(QStringLiteral("Tess Tester.txt")); }
     QString log_path() const { return t.path(QStringLiteral("lexidrome.txt")); }
 
     // Picks the right choice, or a wrong one.
-    void answer(VocabNormalMcShare* screen, bool right)
+    void answer(LevelOneScreen* screen, bool right)
     {
         const int rc = right_choice_of(screen->current_word());
         const int pick = right ? rc - 1 : rc % 5;
         click(screen->tolvane_optionbutton[static_cast<size_t>(pick)]);
     }
     // Answers every question (wrong on the numbers in `missed`) and stops on "Game Over".
-    void play_to_game_over(VocabNormalMcShare* screen, const std::set<int>& missed = {})
+    void play_to_game_over(LevelOneScreen* screen, const std::set<int>& missed = {})
     {
         const int count = screen->cycle()->question_count();
         for (int k = 1; k <= count; ++k) {
@@ -153,7 +153,7 @@ protected:
 
 TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
 {
-    QPointer<VocabNormalMcShare> screen = open(1, {3, 500});
+    QPointer<LevelOneScreen> screen = open(1, {3, 500});
     ASSERT_TRUE(screen && screen->game_started());
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 1 of 20"));
     EXPECT_EQ(screen->word_label->text(), QStringLiteral("word1 (n.)"));
@@ -250,7 +250,7 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
 // the menu bar), with its font and the colour of its text.
 TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
 {
-    VocabNormalMcShare* screen = open(1);
+    LevelOneScreen* screen = open(1);
     ASSERT_TRUE(screen && screen->game_started());
     const QColor white(255, 255, 255), yellow(255, 255, 0), red(255, 0, 0);
     struct Case {
@@ -301,12 +301,13 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
         }
         if (c.caption.isNull())
             continue;
-        if (auto* label = qobject_cast<QLabel*>(control))
+        if (auto* label = qobject_cast<QLabel*>(control)) {
             EXPECT_EQ(label->text(), c.caption);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             EXPECT_EQ(button->text(), c.caption);
-        else if (auto* box = qobject_cast<QTextEdit*>(control))
+        } else if (auto* box = qobject_cast<QTextEdit*>(control)) {
             EXPECT_EQ(box->toPlainText(), c.caption);
+        }
     }
     EXPECT_EQ(screen->CONTINUE_COMMAND->palette().color(QPalette::Button), white);
     EXPECT_EQ(screen->GAME_OVER->alignment(), Qt::AlignCenter);
@@ -322,7 +323,7 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
 TEST_F(LevelOneTest, RandomSetLeavesForTheScoresScreenRightAfterTheRecord)
 {
     // r = 0.5 draws block 43 (words 421..430), r = 0.1 block 9 (words 81..90).
-    VocabNormalMcShare* screen = open(0);
+    LevelOneScreen* screen = open(0);
     EXPECT_EQ(screen->windowTitle(),
               QStringLiteral("  Level One  Quiz - Multiple-Choice - Random Set Of 20 Words    Question 1 of 20"));
     EXPECT_EQ(screen->word_label->text(), QStringLiteral("word421 (n.)"));
@@ -352,7 +353,7 @@ TEST_F(LevelOneTest, MarkedWordsScoreInFractions)
         {{10, 20, 30}, {2}, "Score 66", ",1,-1,67"},
     };
     for (const Case& c : cases) {
-        VocabNormalMcShare* screen = open(-1, c.marked);
+        LevelOneScreen* screen = open(-1, c.marked);
         const int count = static_cast<int>(c.marked.size());
         EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Marked Words    Question 1 of %1").arg(count));
         EXPECT_EQ(screen->current_word(), *c.marked.begin());
@@ -369,7 +370,7 @@ TEST_F(LevelOneTest, MarkedWordsScoreInFractions)
 
 TEST_F(LevelOneTest, SoundCuesOnlyWhileSoundIsOn)
 {
-    VocabNormalMcShare* screen = open(2);
+    LevelOneScreen* screen = open(2);
     answer(screen, false);
     EXPECT_TRUE(screen->total_game_score_label->isVisible());
     EXPECT_EQ(screen->total_game_score_label->text(), QStringLiteral("Score 0"));
@@ -390,14 +391,14 @@ TEST_F(LevelOneTest, SoundCuesOnlyWhileSoundIsOn)
 
 TEST_F(LevelOneTest, AbandonedGamesRecordNothing)
 {
-    VocabNormalMcShare* screen = open(3);
+    LevelOneScreen* screen = open(3);
     for (int k = 1; k <= 7; ++k) {
         answer(screen, true);
         click(screen->CONTINUE_COMMAND);
     }
     // Level > Level One: a new game at question 1 with the score at 0.
     screen->frame()->select_level(1);
-    auto* again = qobject_cast<VocabNormalMcShare*>(screens.current_screen());
+    auto* again = qobject_cast<LevelOneScreen*>(screens.current_screen());
     ASSERT_TRUE(again && again != screen);
     EXPECT_EQ(again->cycle()->question_number(), 1);
     EXPECT_EQ(again->score().value(), 0.0f);
@@ -414,7 +415,7 @@ TEST_F(LevelOneTest, AbandonedGamesRecordNothing)
 
 TEST_F(LevelOneTest, UnmarkThisWordWritesAtOnceAndTheGameGoesOn)
 {
-    VocabNormalMcShare* screen = open(-1, {4, 8, 15, 16, 23, 42});
+    LevelOneScreen* screen = open(-1, {4, 8, 15, 16, 23, 42});
     ASSERT_TRUE(screen->frame()->item(QStringLiteral("unmark_this_menu"))->isEnabled());
     for (int k = 1; k <= 3; ++k) {
         answer(screen, true);
@@ -434,7 +435,7 @@ TEST_F(LevelOneTest, UnmarkThisWordWritesAtOnceAndTheGameGoesOn)
 
 TEST_F(LevelOneTest, UnmarkAllWordsStartsAgainWithNoMarks)
 {
-    VocabNormalMcShare* screen = open(5, {7, 90, 91});
+    LevelOneScreen* screen = open(5, {7, 90, 91});
     answer(screen, true);
     click(screen->CONTINUE_COMMAND);
     screen->frame()->item(QStringLiteral("unmark_menu"))->trigger();
@@ -443,7 +444,7 @@ TEST_F(LevelOneTest, UnmarkAllWordsStartsAgainWithNoMarks)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("0\r\n").repeated(840));
     EXPECT_EQ(t.program.state.marked_count, 0);
-    auto* again = qobject_cast<VocabNormalMcShare*>(screens.current_screen());
+    auto* again = qobject_cast<LevelOneScreen*>(screens.current_screen());
     ASSERT_TRUE(again && again != screen);
     EXPECT_EQ(again->cycle()->question_number(), 1);
     EXPECT_EQ(again->score().value(), 0.0f);
@@ -457,7 +458,7 @@ TEST_F(LevelOneTest, UnmarkAllWordsStartsAgainWithNoMarks)
 TEST_F(LevelOneTest, TooFewMarkedWordsFallBackToWordListOne)
 {
     t.program.state.marked_count = 4;  // the count an earlier screen left; the file holds none
-    VocabNormalMcShare* screen = open(-1, {});
+    LevelOneScreen* screen = open(-1, {});
     ASSERT_TRUE(screen->game_started());
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("no marked words")));
@@ -469,9 +470,9 @@ TEST_F(LevelOneTest, TooFewMarkedWordsFallBackToWordListOne)
     EXPECT_FALSE(screen->frame()->item(QStringLiteral("unmark_this_menu"))->isEnabled());
 
     // Unmark All Words while the marked words are the subject lands on the same fallback.
-    VocabNormalMcShare* marked = open(-1, {12});
+    LevelOneScreen* marked = open(-1, {12});
     marked->frame()->item(QStringLiteral("unmark_menu"))->trigger();
-    auto* again = qobject_cast<VocabNormalMcShare*>(screens.current_screen());
+    auto* again = qobject_cast<LevelOneScreen*>(screens.current_screen());
     ASSERT_TRUE(again && again->game_started());
     EXPECT_EQ(t.program.state.current_subject, 1);
     EXPECT_EQ(again->cycle()->question_count(), 20);
@@ -479,7 +480,7 @@ TEST_F(LevelOneTest, TooFewMarkedWordsFallBackToWordListOne)
 
 TEST_F(LevelOneTest, FilesThatCannotBeWrittenAreToldAndLoseNothing)
 {
-    VocabNormalMcShare* screen = open(1, {2});
+    LevelOneScreen* screen = open(1, {2});
     play_to_game_over(screen, {1});
 
     // The score log cannot be written (a name that makes no file): Retry, then go on without it.
@@ -515,7 +516,7 @@ TEST_F(LevelOneTest, FilesThatCannotBeWrittenAreToldAndLoseNothing)
 
 TEST_F(LevelOneTest, UnmarkCommandsThatCannotSaveChangeNothing)
 {
-    VocabNormalMcShare* screen = open(-1, {9, 10});
+    LevelOneScreen* screen = open(-1, {9, 10});
     answer(screen, true);
     t.program.state.player_name = QStringLiteral("no/such/player");
     screen->frame()->item(QStringLiteral("unmark_this_menu"))->trigger();
@@ -534,7 +535,7 @@ TEST_F(LevelOneTest, UnmarkCommandsThatCannotSaveChangeNothing)
 TEST_F(LevelOneTest, ShortWordBankStartsNoGameOnWordsItLacksAndSaysSoOnce)
 {
     write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")), 30);
-    VocabNormalMcShare* lacking = open(2);  // words 21 to 40: ten are not in the bank
+    LevelOneScreen* lacking = open(2);  // words 21 to 40: ten are not in the bank
     EXPECT_FALSE(lacking->game_started());
     EXPECT_TRUE(lacking->load_problem_label->isVisible());
     ASSERT_EQ(t.prompt.asked.size(), 1u);
@@ -543,7 +544,7 @@ TEST_F(LevelOneTest, ShortWordBankStartsNoGameOnWordsItLacksAndSaysSoOnce)
     EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("holds only 30 of its 844 words")));
 
     t.prompt.asked.clear();
-    VocabNormalMcShare* whole = open(1);  // words 1 to 20 are all there: the game goes on
+    LevelOneScreen* whole = open(1);  // words 1 to 20 are all there: the game goes on
     EXPECT_TRUE(whole->game_started());
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Word Bank"));
@@ -552,7 +553,7 @@ TEST_F(LevelOneTest, ShortWordBankStartsNoGameOnWordsItLacksAndSaysSoOnce)
 TEST_F(LevelOneTest, MissingWordBankStartsNoGame)
 {
     QFile::remove(t.path(QStringLiteral("all_vocabulary_a.txt")));
-    VocabNormalMcShare* screen = open(1);
+    LevelOneScreen* screen = open(1);
     EXPECT_FALSE(screen->game_started());
     EXPECT_TRUE(screen->load_problem_label->isVisible());
     ASSERT_EQ(t.prompt.asked.size(), 1u);

@@ -1,7 +1,7 @@
-#include "words/marking.h"
+#include "core/words/marking.h"
 
-#include "app/player_files.h"
-#include "app/shared_state.h"
+#include "core/players/player_files.h"
+#include "core/players/shared_state.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "frame/menu_rules.h"
+#include "core/frame/menu_rules.h"
 
 #include "support/qt_printing.h"
 

@@ -1,4 +1,4 @@
-#include "app/player_files.h"
+#include "core/players/player_files.h"
 
 #include "support/fakes.h"
 #include "support/qt_printing.h"

@@ -1,6 +1,6 @@
-#include "app/player_name_rules.h"
+#include "core/players/player_name_rules.h"
 
-#include "app/shared_state.h"
+#include "core/players/shared_state.h"
 #include "support/qt_printing.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "frame/score_recap.h"
+#include "core/frame/score_recap.h"
 
 #include "support/qt_printing.h"
 

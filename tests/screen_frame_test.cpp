@@ -1,7 +1,7 @@
-#include "frame/screen_frame.h"
+#include "gui/frame/screen_frame.h"
 
-#include "app/definitions_form.h"
-#include "frame/screen_switcher.h"
+#include "gui/help/help_screen.h"
+#include "gui/frame/screen_switcher.h"
 #include "support/fakes.h"
 #include "support/qt_printing.h"
 #include "support/top_level_windows.h"
@@ -69,7 +69,7 @@ protected:
         switcher.set_goodbye_screen([this](Program&) -> QWidget* {
             ++goodbyes_made;
             auto* goodbye = new QWidget;
-            goodbye->setObjectName(QStringLiteral("Good_bye_form"));
+            goodbye->setObjectName(QStringLiteral("goodbye_screen"));
             return goodbye;
         });
         TestScreen::loads = 0;
@@ -82,7 +82,7 @@ protected:
         screen->show();
         return screen;
     }
-    static bool goodbye_shown() { return shown_window(QStringLiteral("Good_bye_form")) != nullptr; }
+    static bool goodbye_shown() { return shown_window(QStringLiteral("goodbye_screen")) != nullptr; }
     static QStringList captions(const QWidget* menu)
     {
         QStringList list;
@@ -206,8 +206,9 @@ TEST_F(ScreenFrameTest, SetMenuStateEnablesAndChecksFromTheSharedState)
         EXPECT_EQ(frame.item("marked_menu")->isEnabled(), c.marked);
         EXPECT_EQ(frame.item("level_menu_4")->isEnabled(), c.four_five);
         EXPECT_EQ(frame.item("level_menu_5")->isEnabled(), c.four_five);
-        if (QAction* unmark_this = frame.item("unmark_this_menu"))
+        if (QAction* unmark_this = frame.item("unmark_this_menu")) {
             EXPECT_EQ(unmark_this->isEnabled(), c.unmark_this);
+        }
         QStringList checked;
         for (const QAction* action : screen.menuBar()->findChildren<QAction*>())
             if (action->isChecked())
@@ -292,7 +293,7 @@ TEST_F(ScreenFrameTest, ClosingAFramedScreenOpensTheGoodbyeScreenUnlessSwitching
         t.program.state.switching_screens = false;
         screen->close();
         ASSERT_TRUE(goodbye_shown());
-        shown_window(QStringLiteral("Good_bye_form"))->hide();
+        shown_window(QStringLiteral("goodbye_screen"))->hide();
     }
     TestScreen* screen = open(S::level_two);
     screen->frame->select_level(2);  // closes and reopens: a switch, no goodbye
@@ -406,11 +407,11 @@ TEST_F(ScreenFrameTest, HelpItemsReopenTheHelpScreenOnTheirTopicBesideTheScreen)
 {
     TestScreen* screen = open(S::level_three);
     screen->frame->item("help_menu_2")->trigger();
-    QPointer<DefinitionsForm> first = DefinitionsForm::open_screen();
+    QPointer<HelpScreen> first = HelpScreen::open_screen();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(t.program.state.help_topic, 2);
     screen->frame->item("help_menu_4")->trigger();
-    DefinitionsForm* second = DefinitionsForm::open_screen();
+    HelpScreen* second = HelpScreen::open_screen();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first.data());
     EXPECT_TRUE(first.isNull() || !first->isVisible());

@@ -1,12 +1,12 @@
 // The shell's screens driven for real (offscreen): splash, sign-in, about box,
 // goodbye screen, and the screen switcher under them.
-#include "app/about_form.h"
-#include "app/good_bye_form.h"
-#include "app/name_form.h"
-#include "app/player_files.h"
-#include "app/small_fonts_check.h"
-#include "app/startup_form.h"
-#include "frame/screen_switcher.h"
+#include "gui/help/about_box.h"
+#include "gui/shell/goodbye_screen.h"
+#include "gui/shell/sign_in_screen.h"
+#include "core/players/player_files.h"
+#include "core/startup/small_fonts_check.h"
+#include "gui/shell/splash_screen.h"
+#include "gui/frame/screen_switcher.h"
 #include "support/fakes.h"
 #include "support/qt_printing.h"
 
@@ -113,6 +113,7 @@ protected:
         for (int level : {0, 1, 2, 3, 5})  // Level Four left out on purpose
             register_stand_in(level);
         register_stand_in(ScreenSwitcher::welcome_screen);
+        screens.set_goodbye_screen([](Program& program) -> QWidget* { return new GoodbyeScreen(program); });
     }
     ~ShellScreens() override
     {
@@ -149,9 +150,9 @@ protected:
         t.program.state.player_count = static_cast<int16_t>(names.size());
     }
 
-    NameForm* open_sign_in()
+    SignInScreen* open_sign_in()
     {
-        auto* form = new NameForm(t.program);
+        auto* form = new SignInScreen(t.program);
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
         return form;
@@ -168,14 +169,14 @@ protected:
 DisplayMeasure ordinary_display() { return {96, 1.0}; }
 DisplayMeasure large_fonts_display() { return {120, 1.0}; }
 
-using SplashScreen = ShellScreens;
+using Splash = ShellScreens;
 
-TEST_F(SplashScreen, LoadSwitchesSoundOnMakesTheLogAndListsPlayersInOrderOfFirstRecord)
+TEST_F(Splash, LoadSwitchesSoundOnMakesTheLogAndListsPlayersInOrderOfFirstRecord)
 {
     t.program.state.sound_on = false;
     write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Bob", 2, 4) + record("Ann", 3, 5)
                                             + record("ann", 1, 1));
-    auto* splash = new StartupForm(t.program, ordinary_display);
+    auto* splash = new SplashScreen(t.program, ordinary_display);
     ASSERT_TRUE(splash->load());
 
     EXPECT_TRUE(t.prompt.asked.empty());
@@ -193,19 +194,19 @@ TEST_F(SplashScreen, LoadSwitchesSoundOnMakesTheLogAndListsPlayersInOrderOfFirst
     EXPECT_TRUE(splash->Timer1->isActive());
 }
 
-TEST_F(SplashScreen, MissingScoreLogIsCreatedEmptyAndGivesAnEmptyRoster)
+TEST_F(Splash, MissingScoreLogIsCreatedEmptyAndGivesAnEmptyRoster)
 {
-    auto* splash = new StartupForm(t.program, ordinary_display);
+    auto* splash = new SplashScreen(t.program, ordinary_display);
     ASSERT_TRUE(splash->load());
     EXPECT_TRUE(QFile::exists(t.path("lexidrome.txt")));
     EXPECT_EQ(read_file(t.path("lexidrome.txt")), QByteArray());
     EXPECT_EQ(t.program.state.player_count, 0);
 }
 
-TEST_F(SplashScreen, ScoreLogThatCannotBeMadeIsToldAndStartUpGoesOn)
+TEST_F(Splash, ScoreLogThatCannotBeMadeIsToldAndStartUpGoesOn)
 {
     t.program.working_dir = t.path("no such folder");
-    auto* splash = new StartupForm(t.program, ordinary_display);
+    auto* splash = new SplashScreen(t.program, ordinary_display);
     ASSERT_TRUE(splash->load());
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_FALSE(t.prompt.asked[0].text.isEmpty());
@@ -213,9 +214,9 @@ TEST_F(SplashScreen, ScoreLogThatCannotBeMadeIsToldAndStartUpGoesOn)
     EXPECT_TRUE(splash->isVisible());
 }
 
-TEST_F(SplashScreen, LargeFontsQuestionHasItsExactWords)
+TEST_F(Splash, LargeFontsQuestionHasItsExactWords)
 {
-    auto* splash = new StartupForm(t.program, large_fonts_display);
+    auto* splash = new SplashScreen(t.program, large_fonts_display);
     t.prompt.answers = {QMessageBox::Yes};
     ASSERT_TRUE(splash->load());
 
@@ -240,10 +241,10 @@ TEST_F(SplashScreen, LargeFontsQuestionHasItsExactWords)
     EXPECT_FALSE(exit_code.has_value());
 }
 
-TEST_F(SplashScreen, NoToTheFontsQuestionEndsTheProgramBeforeAnyFileIsTouched)
+TEST_F(Splash, NoToTheFontsQuestionEndsTheProgramBeforeAnyFileIsTouched)
 {
     t.program.state.sound_on = false;
-    auto* splash = new StartupForm(t.program, large_fonts_display);
+    auto* splash = new SplashScreen(t.program, large_fonts_display);
     t.prompt.answers = {QMessageBox::No};
     EXPECT_FALSE(splash->load());
     EXPECT_EQ(exit_code, 0);
@@ -253,19 +254,19 @@ TEST_F(SplashScreen, NoToTheFontsQuestionEndsTheProgramBeforeAnyFileIsTouched)
     delete splash;
 }
 
-TEST_F(SplashScreen, HandsOverToSignInOnTheThirdTick)
+TEST_F(Splash, HandsOverToSignInOnTheThirdTick)
 {
-    QPointer<StartupForm> splash = new StartupForm(t.program, ordinary_display);
+    QPointer<SplashScreen> splash = new SplashScreen(t.program, ordinary_display);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     ASSERT_TRUE(splash->load());
     splash->Timer1_tick();
     splash->Timer1_tick();
     EXPECT_FALSE(splash->close());  // a close key can't end it before the hand-over
-    EXPECT_TRUE(open_screens<NameForm>().isEmpty());
+    EXPECT_TRUE(open_screens<SignInScreen>().isEmpty());
     EXPECT_TRUE(splash->isVisible());
 
     splash->Timer1_tick();
-    ASSERT_EQ(open_screens<NameForm>().size(), 1);
+    ASSERT_EQ(open_screens<SignInScreen>().size(), 1);
     EXPECT_TRUE(!splash || !splash->isVisible());
     EXPECT_EQ(t.program.state.current_subject, 1);  // the sign-in load made it 1
 }
@@ -277,7 +278,7 @@ using SignIn = ShellScreens;
 TEST_F(SignIn, ShowsItsControlsWithOkDisabledAndTheRosterSortedWithoutRegardToCase)
 {
     set_roster({"bob", "Ann", "Carl"});
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     EXPECT_EQ(form->windowTitle(), " Quizzora Sign In");
     EXPECT_EQ(form->size(), QSize(640, 339));
     EXPECT_EQ(form->findChild<QLabel*>("Label1(1)")->text(), "Welcome to Quizzora");
@@ -297,7 +298,7 @@ TEST_F(SignIn, ShowsItsControlsWithOkDisabledAndTheRosterSortedWithoutRegardToCa
 
 TEST_F(SignIn, AnyChangeOfTheTextEnablesOkAndAnEmptyNameIsRefused)
 {
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     QTest::keyClicks(form->player_name_textbox, "A");
     EXPECT_TRUE(form->ok_button->isEnabled());
     form->ok_button->setEnabled(false);
@@ -321,7 +322,7 @@ TEST_F(SignIn, RosterNameInAnyCaseIsRefusedAndTheTypedTextStays)
     set_roster({"Ann"});
     for (const char* typed : {"Ann", "ann", "ANN"}) {
         t.prompt.asked.clear();
-        NameForm* form = open_sign_in();
+        SignInScreen* form = open_sign_in();
         QTest::keyClicks(form->player_name_textbox, typed);
         QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
         ASSERT_EQ(t.prompt.asked.size(), 1u) << typed;
@@ -337,7 +338,7 @@ TEST_F(SignIn, RosterNameInAnyCaseIsRefusedAndTheTypedTextStays)
 
 TEST_F(SignIn, NameThatMakesNoPlainFileNameIsRefusedAndChangesNoFile)
 {
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     QTest::keyClicks(form->player_name_textbox, "../Ann");
     QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
     ASSERT_EQ(t.prompt.asked.size(), 1u);
@@ -349,7 +350,7 @@ TEST_F(SignIn, NameThatMakesNoPlainFileNameIsRefusedAndChangesNoFile)
 
 TEST_F(SignIn, NewPlayerGetsZeroMarksAndLandsOnTheWelcomeScreen)
 {
-    QPointer<NameForm> form = open_sign_in();
+    QPointer<SignInScreen> form = open_sign_in();
     // Enter signs in even though OK was disabled again in between.
     QTest::keyClicks(form->player_name_textbox, "Mary Ann Lee");
     form->ok_button->setEnabled(false);
@@ -365,13 +366,13 @@ TEST_F(SignIn, NewPlayerGetsZeroMarksAndLandsOnTheWelcomeScreen)
     EXPECT_EQ(read_file(t.path("Mary Ann Lee.txt")), QByteArray("0\r\n").repeated(840));
     EXPECT_TRUE(!form || !form->isVisible());
     EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
-    EXPECT_TRUE(open_screens<GoodByeForm>().isEmpty());
+    EXPECT_TRUE(open_screens<GoodbyeScreen>().isEmpty());
 }
 
 TEST_F(SignIn, NewPlayerNameKeepsItsTrailingBlankAndSoundOffPlaysNoTune)
 {
     t.program.state.sound_on = false;
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     QTest::keyClicks(form->player_name_textbox, "Bob ");
     QTest::mouseClick(form->ok_button, Qt::LeftButton);
     EXPECT_EQ(t.program.state.player_name, "Bob ");
@@ -383,7 +384,7 @@ TEST_F(SignIn, NewPlayerNameKeepsItsTrailingBlankAndSoundOffPlaysNoTune)
 TEST_F(SignIn, MarksFileThatCannotBeWrittenIsToldAndThePlayerStays)
 {
     t.program.working_dir = t.path("no such folder");
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     QTest::keyClicks(form->player_name_textbox, "Zed");
     QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
     ASSERT_EQ(t.prompt.asked.size(), 1u);
@@ -410,7 +411,7 @@ TEST_F(SignIn, ReturningPlayerResumesTheLevelAndSubjectOfHisLastRecord)
         t.program.state.current_level = 0;
         t.program.state.current_subject = 0;
         set_roster({"Ann", "Bob", "ann"});
-        NameForm* form = open_sign_in();
+        SignInScreen* form = open_sign_in();
         const auto found = form->player_name_list->findItems(c.name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         QTest::mouseClick(form->player_name_list->viewport(), Qt::LeftButton, {},
@@ -421,7 +422,7 @@ TEST_F(SignIn, ReturningPlayerResumesTheLevelAndSubjectOfHisLastRecord)
         EXPECT_EQ(t.program.state.current_subject, c.subject) << c.name;
         EXPECT_EQ(shown_target(), c.level) << c.name;
         EXPECT_TRUE(t.prompt.asked.empty());
-        EXPECT_TRUE(open_screens<GoodByeForm>().isEmpty());
+        EXPECT_TRUE(open_screens<GoodbyeScreen>().isEmpty());
         for (QWidget* w : open_screens<QWidget>())
             w->hide();
     }
@@ -436,7 +437,7 @@ TEST_F(SignIn, ReturningPlayerGetsHisMarks)
     write_file(t.path("Ann Lee.txt"), marks);
     write_file(t.path("lexidrome.txt"), record("Ann Lee", 1, 3));
     set_roster({"Ann Lee"});
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     form->player_name_list->setFocus();
     QTest::keyClick(form->player_name_list, Qt::Key_Down);  // an arrow key signs in at once
 
@@ -453,7 +454,7 @@ TEST_F(SignIn, ArrowKeyMovingTheSelectionSignsInTheNewlySelectedPlayer)
     write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Bob", 2, 5));
     write_file(t.path("Bob.txt"), QByteArray("0\r\n").repeated(840));
     set_roster({"Ann", "Bob"});
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     // Put the cursor on Ann without selecting, as moving in by keyboard does.
     form->player_name_list->setFocus();
     form->player_name_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
@@ -469,7 +470,7 @@ TEST_F(SignIn, FirstArrowKeyAfterTabbingIntoTheListSignsInTheFirstName)
     write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Bob", 2, 5));
     write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
     set_roster({"Ann", "Bob"});
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     QFocusEvent tabbed_in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(form->player_name_list, &tabbed_in);
     EXPECT_TRUE(t.program.state.player_name.isEmpty());
@@ -484,7 +485,7 @@ TEST_F(SignIn, EnterInTheListSignsInTheSelectedPlayerAndDoesNothingWithoutOne)
     write_file(t.path("lexidrome.txt"), record("Ann", 3, 4));
     write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
     set_roster({"Ann"});
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     form->player_name_list->setFocus();
     QTest::keyClick(form->player_name_list, Qt::Key_Return);
     EXPECT_TRUE(t.program.state.player_name.isEmpty());
@@ -504,7 +505,7 @@ TEST_F(SignIn, MissingMarksFileIsToldOnceAndThePlayerGoesOnWithNoMarks)
     write_file(t.path("lexidrome.txt"), record("Ann", 1, 3));
     set_roster({"Ann"});
     t.program.state.marked_count = 7;
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     form->player_name_list->setCurrentRow(0);
 
     ASSERT_EQ(t.prompt.asked.size(), 1u);
@@ -520,7 +521,7 @@ TEST_F(SignIn, ShortMarksFileIsToldOnceAndWrittenWholeWithTheMarksItHeld)
     write_file(t.path("lexidrome.txt"), record("Ann", 1, 3));
     write_file(t.path("Ann.txt"), "0\r\n1\r\n2\r\n");
     set_roster({"Ann"});
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     form->player_name_list->setCurrentRow(0);
 
     EXPECT_EQ(t.prompt.asked.size(), 1u);
@@ -533,7 +534,7 @@ TEST_F(SignIn, ReturningPlayerWithNoUsableRecordLandsOnTheWelcomeScreen)
     write_file(t.path("lexidrome.txt"), record("Ann", 9, 3));  // a level that does not exist
     write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
     set_roster({"Ann"});
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     form->player_name_list->setCurrentRow(0);
     EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
     EXPECT_EQ(t.program.state.current_level, 1);
@@ -545,7 +546,7 @@ TEST_F(SignIn, ResumeOnALevelWithoutAScreenFallsBackToTheWelcomeScreen)
     write_file(t.path("lexidrome.txt"), record("Ann", 4, 3));  // no stand-in for Level Four here
     write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
     set_roster({"Ann"});
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     form->player_name_list->setCurrentRow(0);
     EXPECT_EQ(t.program.state.current_level, 4);
     EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
@@ -561,7 +562,7 @@ TEST_F(SignIn, PlayerLeftOutOfAFullRosterKeepsHisMarksWhenHeTypesHisName)
     write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Zed", 2, 5));
     set_roster({"Ann"});  // as if Zed came after the first 1001 players
 
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     QTest::keyClicks(form->player_name_textbox, "zed");
     QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
     ASSERT_EQ(t.prompt.asked.size(), 1u);
@@ -584,7 +585,7 @@ TEST_F(SignIn, NameOfAPlayerWhoNeverFinishedAScoredGameGetsAFreshZeroFile)
     write_file(t.path("Amy.txt"), "1\r\n" + QByteArray("0\r\n").repeated(839));
     write_file(t.path("lexidrome.txt"), record("Ann", 1, 3));
     set_roster({"Ann"});
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     QTest::keyClicks(form->player_name_textbox, "Amy");
     QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
     EXPECT_TRUE(t.prompt.asked.empty());
@@ -597,7 +598,7 @@ TEST_F(SignIn, NewNameOfAnExistingFileIsRefusedOnlyWhileTheScoreLogCannotBeRead)
     const QByteArray marks = "1\r\n" + QByteArray("0\r\n").repeated(839);
     write_file(t.path("Zed.txt"), marks);
     QDir(t.folder.path()).mkdir("lexidrome.txt");  // a score log that can't be read
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     QTest::keyClicks(form->player_name_textbox, "Zed");
     QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
     ASSERT_EQ(t.prompt.asked.size(), 1u);
@@ -612,9 +613,9 @@ TEST_F(SignIn, NewNameOfAnExistingFileIsRefusedOnlyWhileTheScoreLogCannotBeRead)
 
 TEST_F(SignIn, ClosingBeforeSignInOpensTheGoodbyeScreenWithNoName)
 {
-    NameForm* form = open_sign_in();
+    SignInScreen* form = open_sign_in();
     form->close();
-    const auto goodbyes = open_screens<GoodByeForm>();
+    const auto goodbyes = open_screens<GoodbyeScreen>();
     ASSERT_EQ(goodbyes.size(), 1);
     EXPECT_EQ(goodbyes[0]->goodbye_label->text(), "Goodbye, !!!");
     EXPECT_FALSE(exit_code.has_value());
@@ -629,9 +630,9 @@ TEST_F(Goodbye, ShowsTheFirstNameAndThereIsOnlyEverOne)
     t.program.state.player_first_name = "Mary";
     screens.show_goodbye();
     screens.show_goodbye();
-    const auto goodbyes = open_screens<GoodByeForm>();
+    const auto goodbyes = open_screens<GoodbyeScreen>();
     ASSERT_EQ(goodbyes.size(), 1);
-    GoodByeForm* goodbye = goodbyes[0];
+    GoodbyeScreen* goodbye = goodbyes[0];
     EXPECT_EQ(goodbye->windowTitle(), "  Quizzora Help ");
     EXPECT_EQ(goodbye->goodbye_label->text(), "Goodbye, Mary!!!");
     EXPECT_EQ(goodbye->enjoy_label->text(), "Hope you enjoyed playing!");
@@ -644,7 +645,7 @@ TEST_F(Goodbye, AFirstNameTooLongForTheBoardIsCutShortAndKeepsItsExclamationMark
     const QString long_name = QStringLiteral("Bartholomew").repeated(9);
     t.program.state.player_first_name = long_name;
     screens.show_goodbye();
-    const auto goodbyes = open_screens<GoodByeForm>();
+    const auto goodbyes = open_screens<GoodbyeScreen>();
     ASSERT_EQ(goodbyes.size(), 1);
     const QLabel* label = goodbyes[0]->goodbye_label;
     EXPECT_LE(label->geometry().right(), goodbyes[0]->width());
@@ -661,7 +662,7 @@ TEST_F(Goodbye, ExitOrClosingEndsTheProgramWithNoOtherClosingHandler)
         QWidget* level = screens.open(1);
         ASSERT_NE(level, nullptr);
         screens.show_goodbye();
-        GoodByeForm* goodbye = open_screens<GoodByeForm>().value(0);
+        GoodbyeScreen* goodbye = open_screens<GoodbyeScreen>().value(0);
         ASSERT_NE(goodbye, nullptr);
         if (by_exit_button)
             QTest::mouseClick(goodbye->CONTINUE_COMMAND, Qt::LeftButton);
@@ -684,7 +685,7 @@ TEST_F(Goodbye, SwitchClosesTheCurrentScreenAndOpensTheTargetWithoutAGoodbye)
     EXPECT_EQ(stand_in_closings, 1);
     EXPECT_EQ(shown_target(), 3);
     EXPECT_EQ(screens.current_screen(), next);
-    EXPECT_TRUE(open_screens<GoodByeForm>().isEmpty());
+    EXPECT_TRUE(open_screens<GoodbyeScreen>().isEmpty());
 }
 
 TEST_F(Goodbye, SwitchToATargetWithNoScreenClosesNothing)
@@ -704,10 +705,10 @@ using About = ShellScreens;
 
 TEST_F(About, OneBoxAtATimeOnTheSplashPicture)
 {
-    AboutForm* first = AboutForm::show_about(t.program);
-    AboutForm* second = AboutForm::show_about(t.program);
+    AboutBox* first = AboutBox::show_about(t.program);
+    AboutBox* second = AboutBox::show_about(t.program);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(open_screens<AboutForm>().size(), 1);
+    EXPECT_EQ(open_screens<AboutBox>().size(), 1);
     EXPECT_EQ(first->size(), QSize(536, 284));
     EXPECT_TRUE(first->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(first->Label1->text(), "Quizzora");
@@ -716,13 +717,13 @@ TEST_F(About, OneBoxAtATimeOnTheSplashPicture)
 
 TEST_F(About, ClosesOnAClickOnItselfOrItsTitleButNotOnTheVersion)
 {
-    AboutForm* box = AboutForm::show_about(t.program);
+    AboutBox* box = AboutBox::show_about(t.program);
     QTest::mouseClick(box->Label5, Qt::LeftButton);
     EXPECT_TRUE(box->isVisible());
     QTest::mouseClick(box->Label1, Qt::LeftButton);
     EXPECT_FALSE(box->isVisible());
 
-    box = AboutForm::show_about(t.program);
+    box = AboutBox::show_about(t.program);
     EXPECT_TRUE(box->isVisible());
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(box->isVisible());

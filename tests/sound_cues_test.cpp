@@ -1,5 +1,5 @@
-#include "app/sound_cues.h"
-#include "app/wave_cue_player.h"
+#include "core/sound/sound_cues.h"
+#include "gui/common/wave_cue_player.h"
 
 #include "support/fakes.h"
 #include "support/qt_printing.h"

@@ -1,7 +1,7 @@
 // The shipped word bank data/all_vocabulary_a.txt: it must follow every rule
 // the screens rely on, and tools/make_word_bank.py must write it byte for byte.
 #include "support/qt_printing.h"
-#include "words/word_bank.h"
+#include "core/words/word_bank.h"
 
 #include <QDir>
 #include <QFile>

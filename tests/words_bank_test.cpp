@@ -2,7 +2,7 @@
 // forms, and what it does with damaged records and a missing file.
 #include "support/fakes.h"
 #include "support/qt_printing.h"
-#include "words/word_bank.h"
+#include "core/words/word_bank.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 // The random draws and the word set of every level screen and subject: which
 // words a game takes, in which order, and where the generator is reseeded.
-#include "app/random_source.h"
-#include "app/shared_state.h"
+#include "core/support/random_source.h"
+#include "core/players/shared_state.h"
 #include "support/fakes.h"
-#include "words/word_sets.h"
+#include "core/words/word_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -202,8 +202,9 @@ TEST(GameWords, WordListsGiveTheirTwentyWordsOnEveryScreen)
             const std::vector<int> shown = items(words);
             const int first = 20 * list - 19;
             EXPECT_EQ(sorted(shown), range(first, first + 19));
-            if (level == 0 || level == 1 || level == 3)
+            if (level == 0 || level == 1 || level == 3) {
                 EXPECT_EQ(shown, range(first, first + 19));
+            }
             if (level == 4 || level == 5) {
                 // Each half of the list in its own order: first half, then second half.
                 EXPECT_EQ(sorted({shown.begin(), shown.begin() + 10}), range(first, first + 9));

@@ -6,14 +6,14 @@ set -euo pipefail
 
 play_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
-  libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-comic-neue fonts-liberation2
 )
 test_packages=(
+  libgtest-dev
   xvfb xauth poppler-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   python3 wordnet-base
 )
 

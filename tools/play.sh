@@ -8,7 +8,7 @@ build="$root/build"
 home="${QUIZZORA_HOME:-$HOME/Quizzora}"
 
 "$root/tools/install-deps.sh" play
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+"$root/tools/configure.sh" "$root" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIZZORA_TESTS=OFF -DQUIZZORA_BENCH=OFF
 cmake --build "$build" --target quizzora
 
 mkdir -p "$home"

@@ -2,8 +2,8 @@
 // record it hands over must hold sane fields, writing a record it read and
 // reading that back must give the same record, and the roster must list
 // distinct names of those records only.
-#include "app/player_files.h"
-#include "app/shared_state.h"
+#include "core/players/player_files.h"
+#include "core/players/shared_state.h"
 
 #include <QSet>
 

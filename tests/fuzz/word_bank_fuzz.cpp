@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the word bank reader in every screen's form: it must
 // never crash, never number more than 844 records, and every entry it fills
 // must hold a right choice of 1 to 5 where choices are kept.
-#include "words/word_bank.h"
+#include "core/words/word_bank.h"
 
 #include <cstdint>
 #include <cstdlib>

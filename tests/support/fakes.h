@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/player_prompt.h"
-#include "app/program.h"
-#include "app/random_source.h"
-#include "app/sound_cues.h"
+#include "gui/common/player_prompt.h"
+#include "gui/common/program.h"
+#include "core/support/random_source.h"
+#include "core/sound/sound_cues.h"
 
 #include <QTemporaryDir>
 

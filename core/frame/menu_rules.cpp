@@ -1,0 +1,148 @@
+#include "core/frame/menu_rules.h"
+
+#include "core/words/word_sets.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace menu_rules {
+
+namespace {
+
+int screen_index(FramedScreen screen) { return static_cast<int>(screen); }
+
+// Lists whose caption starts "Word List" with one blank, per screen (study
+// first, scores last); every other list on those screens has two blanks.
+const std::array<std::vector<int>, 7> one_blank_lists = {{
+    {},                                       // study screen: "Vocabulary List"
+    {3, 4, 16, 24, 25, 27, 36, 42},           // Level One
+    {9, 20},                                  // Level Two
+    {4, 8, 11, 19, 25, 41},                   // Level Three
+    {2, 8, 11, 12, 20, 24, 29, 33, 37, 38},   // Level Four
+    {2, 3, 7, 39},                            // Level Five
+    {6, 34, 39},                              // scores screen
+}};
+
+const std::array<std::array<const char*, 4>, 7> group_captions = {{
+    {"Vocabulary Lists One To Ten", "Vocabulary Lists 11 To 20", "Vocabulary Lists 21 To 30",
+     "Vocabulary Lists 31 To 42"},
+    {"Word  Lists One To Ten", "Word Lists 11 To 20", "Word  Lists 21 To 30", "Word  Lists 31 To 42"},
+    {"Word  Lists One To Ten", "Word  Lists 11 To 20", "Word  Lists 21 To 30", "Word  Lists 31 To 42"},
+    {"Word  Lists One To Ten", "Word  Lists 11 To 20", "Word  Lists 21 To 30", "Word  Lists 31 To 42"},
+    {"Word  Lists One To Ten", "Word  Lists 11 To 20", "Word  Lists 21 To 30", "Word  Lists 31 To 42"},
+    {"Word Lists 1 To 10", "Word  Lists 11 To 20", "Word  Lists 21 To 30", "Word  Lists 31 To 42"},
+    {"Word  Lists One To Ten", "Word  Lists 11 To 20", "Word Lists 21 To 30", "Word Lists 31 To 42"},
+}};
+
+const std::array<const char*, 6> level_captions = {
+    "Study Words",
+    "Level One  Quiz - Multiple-Choice",
+    "Level Two  Quiz - Multiple-Choice With Definitions First",
+    "Level Three  Flip Cards - Supply The Definition",
+    "Level Four  Matching",
+    "Level Five  Quiz - Type In The Answer",
+};
+
+const std::array<const char*, 10> spelled_numbers = {"One", "Two", "Three", "Four", "Five",
+                                                     "Six", "Seven", "Eight", "Nine", "Ten"};
+
+const std::array<const char*, 4> group_item_names = {"subject_menu", "subject_menu_two", "subject_menu_three",
+                                                     "subject_menu_four"};
+
+bool is_word_list(int subject) { return subject >= 1 && subject <= word_list_count; }
+
+}  // namespace
+
+FramedScreen level_screen(int level) { return static_cast<FramedScreen>(std::clamp(level, 0, 5)); }
+
+QStringList sound_captions() { return {QStringLiteral("On"), QStringLiteral("Off")}; }
+
+QString level_caption(FramedScreen screen, int level)
+{
+    if (level < 0 || level >= level_item_count)
+        return {};
+    if (level == 0 && screen == FramedScreen::study)
+        return QStringLiteral("Study Vocabulary Words");
+    return QString::fromLatin1(level_captions[level]);
+}
+
+QString word_list_caption(FramedScreen screen, int list)
+{
+    if (!is_word_list(list))
+        return {};
+    const auto& one_blank = one_blank_lists[screen_index(screen)];
+    QString prefix;
+    if (screen == FramedScreen::study)
+        prefix = QStringLiteral("Vocabulary List");
+    else if (std::find(one_blank.begin(), one_blank.end(), list) != one_blank.end())
+        prefix = QStringLiteral("Word List");
+    else
+        prefix = QStringLiteral("Word  List");
+    const QString name = list <= 10 ? QString::fromLatin1(spelled_numbers[list - 1]) : QString::number(list);
+    const QString separator = list == 5 ? QStringLiteral("- ") : QStringLiteral(" - ");
+    return prefix + QLatin1Char(' ') + name + separator + QStringLiteral("Words ")
+           + QString::number(20 * list - 19) + QStringLiteral(" - ") + QString::number(20 * list);
+}
+
+QString group_caption(FramedScreen screen, int group)
+{
+    if (group < 0 || group >= subject_group_count)
+        return {};
+    return QString::fromLatin1(group_captions[screen_index(screen)][group]);
+}
+
+int group_first_list(int group) { return 10 * group + 1; }
+int group_last_list(int group) { return group == subject_group_count - 1 ? word_list_count : 10 * group + 10; }
+int group_of_list(int list) { return std::min((list - 1) / 10, subject_group_count - 1); }
+QString group_item_name(int group) { return QString::fromLatin1(group_item_names[group]); }
+
+QString subject_item_name(int subject)
+{
+    if (subject == -1)
+        return QStringLiteral("marked_menu");
+    if (subject == 0)
+        return QStringLiteral("all_menu");
+    if (!is_word_list(subject))
+        return {};
+    const int group = group_of_list(subject);
+    return group_item_name(group) + QLatin1Char('_') + QString::number(subject - group_first_list(group));
+}
+
+bool has_unmark_this_item(FramedScreen screen)
+{
+    return screen != FramedScreen::level_four && screen != FramedScreen::scores;
+}
+
+MenuState menu_state(FramedScreen screen, int current_level, int current_subject, int marked_count)
+{
+    MenuState state;
+    const bool few_marked = marked_count < 10;
+    switch (screen) {
+    case FramedScreen::level_four:
+    case FramedScreen::level_five:
+        state.marked_enabled = !few_marked;
+        break;
+    case FramedScreen::scores:
+        state.marked_enabled = marked_count != 0 && !((current_level == 4 || current_level == 5) && few_marked);
+        break;
+    default:
+        state.marked_enabled = marked_count != 0;
+        break;
+    }
+    const bool applies_level_rule = screen != FramedScreen::level_four && screen != FramedScreen::level_five;
+    state.levels_four_five_enabled = !(applies_level_rule && current_subject == -1 && few_marked);
+    state.unmark_this_enabled = has_unmark_this_item(screen) && current_subject == -1;
+    state.checked_level = current_level >= 0 && current_level < level_item_count ? current_level : -1;
+    state.checked_subject = current_subject == -1 || current_subject == 0 || is_word_list(current_subject)
+                                ? current_subject
+                                : -2;
+    return state;
+}
+
+bool marked_game_possible(int level, int subject, int marked_on_record)
+{
+    return subject != -1 || marked_on_record >= GameWords::minimum_marked(level);
+}
+
+}  // namespace menu_rules

@@ -1,0 +1,86 @@
+#include "core/frame/score_recap.h"
+
+#include "core/players/shared_state.h"
+
+#include <utility>
+
+namespace {
+
+QString subject_ending(int subject)
+{
+    if (subject == SharedState::random_subject)
+        return QStringLiteral(" on the random word list");
+    if (subject == SharedState::marked_subject)
+        return QStringLiteral(" on the marked word list");
+    return QStringLiteral(" on word list ") + QString::number(subject);
+}
+
+bool is_shown_level(int level)
+{
+    return level >= ScoreRecap::first_level && level <= ScoreRecap::last_level;
+}
+
+}  // namespace
+
+ScoreRecap::ScoreRecap(QString player_name, int current_subject)
+    : player_name_(std::move(player_name)), current_subject_(current_subject)
+{
+}
+
+void ScoreRecap::add(const QString& name, int level, int subject, int score)
+{
+    has_last_ = true;
+    last_level_ = level;
+    last_score_ = score;
+
+    if (subject != current_subject_ || !is_shown_level(level) || name != player_name_)
+        return;
+    newest_[level][counts_[level] % shown_per_row] = score;
+    ++counts_[level];
+}
+
+void ScoreRecap::add_unlogged(int level, int score)
+{
+    has_last_ = true;
+    last_level_ = level;
+    last_score_ = score;
+}
+
+QString ScoreRecap::recap_line() const
+{
+    if (!has_last_)
+        return {};
+    return QStringLiteral("You just got a score of ") + QString::number(last_score_)
+           + QStringLiteral(" on level ") + QString::number(last_level_) + subject_ending(current_subject_);
+}
+
+QString ScoreRecap::row(int level) const
+{
+    QString text;
+    if (!is_shown_level(level))
+        return text;
+    const std::int64_t count = counts_[level];
+    const std::int64_t shown = count < shown_per_row ? count : shown_per_row;
+    for (std::int64_t k = 1; k <= shown; ++k) {
+        text += QLatin1Char(' ');
+        text += QString::number(newest_[level][(count - k) % shown_per_row]);
+    }
+    return text;
+}
+
+std::int64_t ScoreRecap::score_count(int level) const
+{
+    return is_shown_level(level) ? counts_[level] : 0;
+}
+
+ScoresButtons scores_buttons(int current_level, int current_subject, int marked_count)
+{
+    ScoresButtons shown;
+    const bool too_few_for_four_and_five =
+        current_subject == SharedState::marked_subject && marked_count < 10 && current_level > 2;
+    if (current_level >= ScoreRecap::last_level || too_few_for_four_and_five)
+        shown.next_level = false;
+    if (current_subject < 1 || current_subject >= SharedState::word_list_count)
+        shown.next_list = false;
+    return shown;
+}

@@ -1,0 +1,146 @@
+#include "core/game/game_cycle.h"
+
+#include "core/players/player_files.h"
+#include "core/players/shared_state.h"
+#include "core/words/word_sets.h"
+
+#include <cmath>
+
+namespace game_rules {
+
+bool is_word_list(int subject) { return subject >= 1 && subject <= SharedState::word_list_count; }
+bool is_marked_words(int subject) { return subject == SharedState::marked_subject; }
+
+QString subject_caption_part(int subject)
+{
+    if (is_marked_words(subject))
+        return QStringLiteral("Marked Words");
+    if (subject == SharedState::random_subject)
+        return QStringLiteral("Random Set Of 20 Words");
+    return QStringLiteral("Word List #") + QString::number(subject);
+}
+
+QString question_caption_part(int question_number, int question_count)
+{
+    return QStringLiteral("    Question ") + QString::number(question_number) + QStringLiteral(" of ")
+           + QString::number(question_count);
+}
+
+QString game_caption(const QString& title, int subject, int question_number, int question_count)
+{
+    return title + subject_caption_part(subject) + question_caption_part(question_number, question_count);
+}
+
+double right_answer_step(int subject, int question_count)
+{
+    if (is_marked_words(subject) && question_count > 0)
+        return 100.0 / question_count;
+    return 5.0;
+}
+
+}  // namespace game_rules
+
+int RunningScore::shown() const { return static_cast<int>(std::floor(static_cast<double>(value_))); }
+
+int RunningScore::recorded() const { return round_score(static_cast<double>(value_)); }
+
+QString RunningScore::label_text() const { return QStringLiteral("Score ") + QString::number(shown()); }
+
+CycleRules CycleRules::for_level(int level)
+{
+    CycleRules rules;
+    rules.level = level;
+    switch (level) {
+    case 0:  // Study Words: words only show; back to the welcome screen without a record
+        rules.answers = false;
+        rules.records_score = false;
+        break;
+    case 4:  // Level Four: rounds are its items; "Game Over" comes with the last one
+        rules.rounds_are_items = true;
+        rules.game_over_with_last_item = true;
+        rules.has_marking_panel = false;
+        break;
+    case 5:  // Level Five: rounds of ten; the record goes with "Game Over"
+        rules.records_at_game_over = true;
+        rules.round_length = 10;
+        break;
+    default:
+        break;
+    }
+    return rules;
+}
+
+namespace game_rules {
+
+int cycle_item_count(const CycleRules& rules, const GameWords& words)
+{
+    return rules.rounds_are_items ? words.round_count() : words.question_count();
+}
+
+int cycle_item_word(const CycleRules& rules, const GameWords& words, int k)
+{
+    constexpr int round_size = 10;
+    return words.item_word(rules.rounds_are_items ? round_size * (k - 1) + 1 : k);
+}
+
+}  // namespace game_rules
+
+GameCycle::GameCycle(const CycleRules& rules, int subject, int question_count)
+    : rules_(rules), subject_(subject), question_count_(question_count)
+{
+    // A game of no items never starts: it is over before its first question.
+    if (question_count_ < 1)
+        phase_ = Phase::left;
+}
+
+bool GameCycle::answer()
+{
+    if (!waits_for_answer())
+        return false;
+    const bool last = question_number_ >= question_count_;
+    phase_ = last && rules_.game_over_with_last_item ? Phase::game_over : Phase::answered;
+    return true;
+}
+
+GameCycle::Step GameCycle::on_continue()
+{
+    switch (phase_) {
+    case Phase::question:
+        if (rules_.answers)
+            return Step::nothing;
+        [[fallthrough]];  // an item that is only shown counts as answered
+    case Phase::answered:
+        if (question_number_ >= question_count_) {
+            phase_ = Phase::game_over;
+            return Step::show_game_over;
+        }
+        ++question_number_;
+        phase_ = Phase::question;
+        if (rules_.round_length > 0 && (question_number_ - 1) % rules_.round_length == 0)
+            return Step::next_round;
+        return Step::next_item;
+    case Phase::game_over:
+        phase_ = marking_panel_waits() ? Phase::marking : Phase::left;
+        return Step::end_game;
+    case Phase::marking:
+        return Step::save_marks;
+    case Phase::left:
+        break;
+    }
+    return Step::nothing;
+}
+
+void GameCycle::marks_saved()
+{
+    if (phase_ == Phase::marking)
+        phase_ = Phase::left;
+}
+
+bool GameCycle::records_on(Step step) const
+{
+    if (!rules_.records_score)
+        return false;
+    if (rules_.records_at_game_over)
+        return step == Step::show_game_over;
+    return step == Step::end_game;
+}

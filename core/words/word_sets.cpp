@@ -1,0 +1,222 @@
+#include "core/words/word_sets.h"
+
+#include "core/support/random_source.h"
+#include "core/players/shared_state.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int block_count = 84;
+constexpr int taught_words = SharedState::word_count;
+constexpr int list_count = SharedState::word_list_count;
+constexpr int list_size = 20;
+constexpr int half_size = 10;
+
+// A generator that keeps repeating itself (a test's fixed script) must not hang
+// a draw. For a real generator the chance of this many repeats in a row is nil.
+constexpr int redraw_limit = 1000;
+
+// Draws uniform_int(m) again while taken(value) (or while a faulty source gives
+// a number outside 1..m); after too many repeats it gives the smallest value
+// that is not taken (there is always one: callers leave one).
+template <typename Taken>
+int draw_until_new(RandomSource& random, int m, Taken taken)
+{
+    for (int attempt = 0; attempt < redraw_limit; ++attempt) {
+        const int value = random.uniform_int(m);
+        if (value >= 1 && value <= m && !taken(value))
+            return value;
+    }
+    for (int value = 1; value <= m; ++value)
+        if (!taken(value))
+            return value;
+    return 1;
+}
+
+// order[first..first+count-1] := offset + different integers 1..range (range >=
+// count), each place drawn again while it repeats an earlier one.
+template <typename Order>
+void fill_by_redraw(RandomSource& random, Order& order, int first, int count, int range, int offset)
+{
+    for (int p = first; p < first + count; ++p) {
+        order[p] = offset + draw_until_new(random, range, [&](int value) {
+            return std::find(&order[first], &order[p], offset + value) != &order[p];
+        });
+    }
+}
+
+bool is_word_list(int subject) { return subject >= 1 && subject <= list_count; }
+
+} // namespace
+
+TwentyNumbers pick_random_blocks(RandomSource& random)
+{
+    const int b1 = draw_until_new(random, block_count, [](int) { return false; });
+    const int b2 = draw_until_new(random, block_count, [b1](int b) { return b == b1; });
+    TwentyNumbers set{};
+    for (int i = 1; i <= half_size; ++i) {
+        set[i] = 10 * b1 - 10 + i;
+        set[half_size + i] = 10 * b2 - 10 + i;
+    }
+    return set;
+}
+
+TwentyNumbers pick_distinct_words(RandomSource& random)
+{
+    TwentyNumbers set{};
+    fill_by_redraw(random, set, 1, list_size, taught_words, 0);
+    return set;
+}
+
+std::vector<int> shuffle_by_redraw(RandomSource& random, int n)
+{
+    std::vector<int> order(static_cast<size_t>(std::max(n, 0)) + 1, 0);
+    if (n > 0)
+        fill_by_redraw(random, order, 1, n, n, 0);
+    return order;
+}
+
+void shuffle_second_half(RandomSource& random, TwentyNumbers& order)
+{
+    fill_by_redraw(random, order, half_size + 1, half_size, half_size, half_size);
+}
+
+int GameWords::minimum_marked(int level)
+{
+    return level == 4 || level == 5 ? half_size : 1;
+}
+
+GameWords GameWords::draw_at_load(int level, int subject, RandomSource& random)
+{
+    GameWords words;
+    words.level_ = level;
+    words.subject_ = subject;
+    const auto first_half = [&] {
+        random.reseed_from_clock();
+        const std::vector<int> order = shuffle_by_redraw(random, half_size);
+        std::copy(order.begin() + 1, order.end(), words.question_order_.begin() + 1);
+    };
+    const auto second_half = [&] {
+        random.reseed_from_clock();
+        shuffle_second_half(random, words.question_order_);
+    };
+    const auto random_blocks = [&] {
+        random.reseed_from_clock();
+        words.random_set_ = pick_random_blocks(random);
+    };
+    switch (level) {
+    case 0:
+        random.reseed_from_clock();
+        words.random_set_ = pick_distinct_words(random);
+        break;
+    case 1:
+    case 3:
+        random_blocks();
+        break;
+    case 2: {
+        random_blocks();
+        random.reseed_from_clock();
+        const std::vector<int> order = shuffle_by_redraw(random, list_size);
+        std::copy(order.begin(), order.end(), words.question_order_.begin());
+        words.next_choice_order(random);
+        break;
+    }
+    case 4:
+        random.reseed_from_clock();
+        words.meaning_slots_ = shuffle_by_redraw(random, half_size);
+        if (subject == SharedState::random_subject) {
+            random_blocks();
+        } else {
+            first_half();
+            second_half();
+        }
+        break;
+    case 5:
+        random_blocks();
+        first_half();
+        second_half();
+        break;
+    default:
+        break;
+    }
+    if ((level == 4 || level == 5) && subject == SharedState::marked_subject) {
+        // Round 1 of the marked words takes the first-half order drawn above.
+        words.marked_rounds_.assign(2, std::vector<int>(half_size + 1, 0));
+        std::copy(words.question_order_.begin() + 1, words.question_order_.begin() + half_size + 1,
+                  words.marked_rounds_[1].begin() + 1);
+    }
+    return words;
+}
+
+void GameWords::take_marked_words(const SharedState& state)
+{
+    if (subject_ != SharedState::marked_subject)
+        return;
+    const int count = std::clamp<int>(state.marked_count, 0, taught_words);
+    marked_.assign(state.marked_words.begin(), state.marked_words.begin() + count + 1);
+    marked_[0] = 0;
+}
+
+int GameWords::question_count() const
+{
+    if (level_ < 0 || level_ > 5)
+        return 0;
+    if (is_word_list(subject_) || subject_ == SharedState::random_subject)
+        return list_size;
+    if (subject_ != SharedState::marked_subject)
+        return 0;
+    const int marked = marked_.empty() ? 0 : static_cast<int>(marked_.size()) - 1;
+    if (level_ == 4 || level_ == 5)
+        return half_size * (marked / half_size);
+    return marked;
+}
+
+int GameWords::round_count() const
+{
+    return level_ == 4 || level_ == 5 ? question_count() / half_size : 0;
+}
+
+int GameWords::item_word(int k) const
+{
+    if (k < 1 || k > question_count())
+        return 0;
+    if (subject_ == SharedState::random_subject)
+        return random_set_[k];
+    if (is_word_list(subject_)) {
+        const int base = list_size * (subject_ - 1);
+        return base + (level_ == 2 || level_ == 4 || level_ == 5 ? question_order_[k] : k);
+    }
+    // The marked words.
+    if (level_ != 4 && level_ != 5)
+        return marked_[static_cast<size_t>(k)];
+    const size_t round = static_cast<size_t>((k - 1) / half_size + 1);
+    if (round >= marked_rounds_.size() || marked_rounds_[round].empty())
+        return 0;  // not drawn yet
+    const int position = marked_rounds_[round][static_cast<size_t>((k - 1) % half_size + 1)];
+    return marked_[static_cast<size_t>(position)];
+}
+
+void GameWords::start_round(int round, RandomSource& random)
+{
+    if (round < 2 || (level_ != 4 && level_ != 5))
+        return;
+    if (level_ == 4) {
+        random.reseed_from_clock();
+        meaning_slots_ = shuffle_by_redraw(random, half_size);
+    }
+    if (subject_ != SharedState::marked_subject)
+        return;
+    std::vector<int> order = shuffle_by_redraw(random, half_size);
+    for (size_t j = 1; j < order.size(); ++j)
+        order[j] += half_size * (round - 1);
+    if (marked_rounds_.size() <= static_cast<size_t>(round))
+        marked_rounds_.resize(static_cast<size_t>(round) + 1);
+    marked_rounds_[static_cast<size_t>(round)] = std::move(order);
+}
+
+void GameWords::next_choice_order(RandomSource& random)
+{
+    random.reseed_from_clock();
+    choice_order_ = shuffle_by_redraw(random, 5);
+}

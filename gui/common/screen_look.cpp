@@ -1,0 +1,247 @@
+#include "gui/common/screen_look.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace screen_look {
+
+namespace {
+QFont font_of(const QString& family, double point_size, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(point_size);
+    font.setBold(bold);
+    return font;
+}
+}  // namespace
+
+QFont comic_sans(double point_size, bool bold) { return font_of(QStringLiteral("Comic Sans MS"), point_size, bold); }
+QFont arial(double point_size, bool bold) { return font_of(QStringLiteral("Arial"), point_size, bold); }
+// Linux has no MS Sans Serif and no alias for it: Liberation Sans stands in, as
+// it does for Arial, rather than whatever the font system falls back to.
+QFont ms_sans_serif(double point_size, bool bold)
+{
+    QFont font = font_of(QStringLiteral("MS Sans Serif"), point_size, bold);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    return font;
+}
+
+void make_main_screen(QWidget* screen, const QString& caption, int width_twips, int height_twips)
+{
+    screen->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    screen->setFixedSize(px(width_twips), px(height_twips));
+    screen->setWindowTitle(caption);
+    screen->setWindowIcon(QIcon(window_icon));
+}
+
+namespace {
+// Keeps a background picture drawn over the whole of its screen, whatever room
+// a menu bar leaves it: the picture is rendered again at the screen's size.
+class BackgroundFitter : public QObject {
+public:
+    BackgroundFitter(QLabel* background, QString picture)
+        : QObject(background), background_(background), picture_(std::move(picture))
+    {
+        background->parentWidget()->installEventFilter(this);
+        fit();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QSize size = background_->parentWidget()->size();
+        if (size == background_->size() && !background_->pixmap().isNull())
+            return;
+        QImageReader reader(picture_);
+        reader.setScaledSize(size);
+        background_->setPixmap(QPixmap::fromImage(reader.read()));
+        background_->setGeometry(QRect(QPoint(0, 0), size));
+    }
+
+    QLabel* background_;
+    QString picture_;
+};
+}  // namespace
+
+QLabel* show_background(QWidget* screen, const QString& picture, const QColor& fill)
+{
+    QPalette palette = screen->palette();
+    palette.setColor(QPalette::Window, fill);
+    screen->setPalette(palette);
+    screen->setAutoFillBackground(true);
+
+    auto* background = new QLabel(screen);
+    background->setObjectName(QStringLiteral("background_picture"));
+    background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    background->lower();
+    new BackgroundFitter(background, picture);
+    return background;
+}
+
+QLabel* make_label(QWidget* parent, const QString& object_name, const QString& text, const QFont& font,
+                   const QColor& colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(object_name);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text, const QFont& font,
+                         const QColor& face)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(object_name);
+    if (font != QFont())
+        button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, face);
+    // Black captions, except that a disabled button keeps its greyed caption.
+    palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+    return button;
+}
+
+TitleCard make_title_card(QWidget* screen, Qt::WindowFlags flags, const QString& window_title,
+                          const QRect& title_place, const QRect& version_place)
+{
+    screen->setWindowFlags(flags | Qt::FramelessWindowHint);
+    screen->setWindowTitle(window_title);
+    screen->setWindowIcon(QIcon(window_icon));
+    screen->setFixedSize(px(8040), px(4260));
+
+    TitleCard card;
+    card.title = make_label(screen, QStringLiteral("Label1"), QStringLiteral("Quizzora"), comic_sans(27.75));
+    card.title->setGeometry(title_place);
+    card.title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    card.version = make_label(screen, QStringLiteral("Label5"), QStringLiteral("Version 1.0"), comic_sans(9.75, true));
+    card.version->setGeometry(version_place);
+    return card;
+}
+
+void colour_option_button(QWidget* option)
+{
+    QPalette palette = option->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, white);
+    palette.setColor(QPalette::Base, white);  // the indicator's face
+    palette.setColor(QPalette::Text, Qt::black);  // its dot
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, button_grey);
+    option->setPalette(palette);
+    option->setAutoFillBackground(false);
+    show_keyboard_focus(option);
+}
+
+namespace {
+// The application's style, except that a keyboard focus frame is a solid yellow
+// outline, two pixels wide, around the control's caption.
+class BoardFocusStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameFocusRect || !(option->state & State_KeyboardFocusChange)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(yellow, 1));
+        painter->setBrush(Qt::NoBrush);
+        // Two pixels wide, the inner one where the style's own frame would be.
+        for (const QRect& line : {option->rect, option->rect.adjusted(-1, -1, 1, 1)})
+            painter->drawRect(line.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+// One style serves every control on every screen; it lives as long as the application.
+QStyle* board_focus_style()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new BoardFocusStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp);
+    }
+    return style;
+}
+}  // namespace
+
+void show_keyboard_focus(QWidget* control)
+{
+    const QPalette colours = control->palette();
+    control->setStyle(board_focus_style());
+    control->setPalette(colours);
+}
+
+void colour_text_box(QWidget* box, const QColor& text, const QColor& ground)
+{
+    QPalette palette = box->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, text);
+    for (auto role : {QPalette::Window, QPalette::Base})
+        palette.setColor(role, ground);
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+}
+
+QPoint centred_place(const QSize& display, const QSize& screen)
+{
+    return {(display.width() - screen.width()) / 2,
+            (display.height() - screen.height()) / 2 - px(200)};
+}
+
+void show_name_in_label(QLabel* label, const QString& before, const QString& name, const QString& after,
+                        int right_edge)
+{
+    const QString whole = before + name + after;
+    const QFontMetrics metrics = label->fontMetrics();
+    const int room_for_name = right_edge - label->x() - metrics.horizontalAdvance(before + after);
+    const QString shown = before + metrics.elidedText(name, Qt::ElideRight, std::max(room_for_name, 0)) + after;
+    label->setText(shown);
+    label->setToolTip(shown == whole ? QString() : whole);
+    label->setAccessibleName(whole);
+    label->adjustSize();
+}
+
+void centre_on_screen(QWidget* screen)
+{
+    const QScreen* display = QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    screen->move(centred_place(display->geometry().size(), screen->frameGeometry().size()));
+}
+
+}  // namespace screen_look

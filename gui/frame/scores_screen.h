@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class ScreenFrame;
+struct Program;
+
+// The recap screen after every scored game: the score just got, the player's
+// newest scores on each level for the current subject, and three buttons into
+// the next game (the same level, the next level, Level One of the next word
+// list). It carries the menu bar of the framed screens.
+//
+// Each opening is a new load: the screen reads the whole score log and shows
+// itself from its constructor.
+class ScoresScreen : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit ScoresScreen(Program& program, QWidget* parent = nullptr);
+
+    ScreenFrame* frame() const { return frame_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_controls(QWidget* client);
+    void load();
+    void collect_scores();
+    void show_buttons();
+
+    void same_level_click();
+    void advance_next_level_click();
+    void advance_next_list_click();
+    void switch_to_level(int level, int subject);
+
+    Program& program_;
+    ScreenFrame* frame_ = nullptr;
+    QLabel* your_score_label_ = nullptr;
+    std::array<QLabel*, 5> scores_label_{};
+    std::array<QLabel*, 5> scores_label_number_{};
+    QPushButton* same_level_command_ = nullptr;
+    QPushButton* advance_next_level_command_ = nullptr;
+    QPushButton* advance_next_list_command_ = nullptr;
+};

@@ -1,0 +1,99 @@
+#include "gui/frame/screen_switcher.h"
+
+#include "gui/common/program.h"
+
+#include <QApplication>
+#include <QThread>
+
+namespace {
+
+// Hides every window without closing it, so that no closing handler runs.
+void hide_every_screen()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        window->hide();
+}
+
+// The real last step: leave every running event loop with the exit code; before
+// the event loop has started there is none to leave, so end the process directly.
+void end_process(int exit_code)
+{
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(exit_code);
+    else
+        std::exit(exit_code);
+}
+
+}  // namespace
+
+ScreenSwitcher::ScreenSwitcher(Program& program)
+    : program_(program),
+      quit_(end_process)
+{
+}
+
+void ScreenSwitcher::set_level_screen(int level, Factory make) { factories_[level] = std::move(make); }
+void ScreenSwitcher::set_scores_screen(Factory make) { factories_[scores_screen] = std::move(make); }
+void ScreenSwitcher::set_welcome_screen(Factory make) { factories_[welcome_screen] = std::move(make); }
+void ScreenSwitcher::set_goodbye_screen(Factory make) { make_goodbye_ = std::move(make); }
+void ScreenSwitcher::set_quit(Quit quit) { quit_ = std::move(quit); }
+
+bool ScreenSwitcher::has_level_screen(int level) const
+{
+    return level >= 0 && level <= 5 && factories_.count(level) > 0;
+}
+
+bool ScreenSwitcher::has_screen(int target) const
+{
+    if (target == scores_screen || target == welcome_screen)
+        return factories_.count(target) > 0;
+    return has_level_screen(target);
+}
+
+QWidget* ScreenSwitcher::open(int target)
+{
+    if (!has_screen(target))
+        return nullptr;
+    QWidget* screen = factories_.at(target)(program_);
+    if (!screen)
+        return nullptr;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    current_ = screen;
+    if (!screen->isVisible())
+        screen->show();
+    return screen;
+}
+
+QWidget* ScreenSwitcher::switch_screen(QWidget* current, int target)
+{
+    // A target with no screen must not leave the player without a screen.
+    if (!has_screen(target))
+        return nullptr;
+    program_.state.switching_screens = true;
+    if (current)
+        current->close();
+    return open(target);
+}
+
+void ScreenSwitcher::show_goodbye()
+{
+    if (!goodbye_) {
+        if (!make_goodbye_)
+            return;
+        goodbye_ = make_goodbye_(program_);
+        if (!goodbye_)
+            return;
+        goodbye_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    goodbye_->show();
+    goodbye_->raise();
+    goodbye_->activateWindow();
+}
+
+void ScreenSwitcher::end_program(int exit_code)
+{
+    hide_every_screen();
+    if (quit_)
+        quit_(exit_code);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+struct Program;
+
+// Moves from one main screen to the next (switch_screen), keeps the table of
+// level screens (level_screens) and the one goodbye screen (show_goodbye).
+// Screens are top-level widgets that delete themselves on close.
+class ScreenSwitcher {
+public:
+    using Factory = std::function<QWidget*(Program&)>;
+    using Quit = std::function<void(int exit_code)>;
+
+    static constexpr int scores_screen = 100;
+    static constexpr int welcome_screen = 101;
+
+    explicit ScreenSwitcher(Program& program);
+
+    // level_screens: the screen of level number 0..5. Registered by the program at start.
+    void set_level_screen(int level, Factory make);
+    void set_scores_screen(Factory make);
+    void set_welcome_screen(Factory make);
+    void set_goodbye_screen(Factory make);
+    bool has_level_screen(int level) const;
+    // True when open(target) would give a screen (a level 0..5, scores or welcome).
+    bool has_screen(int target) const;
+
+    // Opens a screen without closing another: the sign-in hand-over. The factory
+    // builds the screen and runs its load (which may show it); open() shows it
+    // when the load did not, and makes it delete itself on close.
+    // Gives the new screen, or nullptr when there is no such screen.
+    QWidget* open(int target);
+
+    // switch_screen: sets switching_screens, closes `current`, opens `target`
+    // (a level number 0..5, scores_screen or welcome_screen). A target with no
+    // screen closes nothing and gives nullptr.
+    QWidget* switch_screen(QWidget* current, int target);
+
+    // Opens the one goodbye screen over whatever is open, or brings it to the front.
+    // Nothing opens until the program has set the goodbye screen.
+    void show_goodbye();
+
+    // Ends the program at once with the exit code: every screen disappears (hidden,
+    // not closed, so no closing handler runs), then the quit step leaves the event
+    // loop with the code. Tests replace the quit step to observe it.
+    void end_program(int exit_code = 0);
+    void set_quit(Quit quit);
+
+    // The main screen opened last (the one a player sees), for tests and menus.
+    QWidget* current_screen() const { return current_; }
+
+private:
+    Program& program_;
+    std::map<int, Factory> factories_;
+    Factory make_goodbye_;
+    QPointer<QWidget> current_;
+    QPointer<QWidget> goodbye_;
+    Quit quit_;
+};

@@ -1,0 +1,409 @@
+#include "gui/levels/level_screen.h"
+
+#include "core/players/player_files.h"
+#include "gui/common/player_prompt.h"
+#include "gui/common/program.h"
+#include "core/support/random_source.h"
+#include "gui/common/screen_look.h"
+#include "core/sound/sound_cues.h"
+#include "core/frame/menu_rules.h"
+#include "gui/frame/screen_frame.h"
+#include "gui/frame/screen_switcher.h"
+#include "core/words/marking.h"
+#include "gui/words/marking_panel.h"
+#include "gui/words/unmark_commands.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace screen_look;
+
+namespace {
+
+QString level_name(int level)
+{
+    static const char* const names[] = {"Study Words", "Level One", "Level Two",
+                                        "Level Three", "Level Four", "Level Five"};
+    return level >= 0 && level <= 5 ? QString::fromLatin1(names[level]) : QStringLiteral("This level");
+}
+
+QString words_text(int count)
+{
+    return count == 1 ? QStringLiteral("1 marked word") : QStringLiteral("%1 marked words").arg(count);
+}
+
+// How many words of the game are missing from the word bank or damaged there.
+int words_missing_from(const WordBank& bank, const GameWords& words)
+{
+    int missing = 0;
+    for (int k = 1; k <= words.question_count(); ++k)
+        if (bank.entry(words.item_word(k)).empty())
+            ++missing;
+    return missing;
+}
+
+}  // namespace
+
+LevelScreen::LevelScreen(Program& program, const CycleRules& rules, const QString& design_caption,
+                         int width_twips, int height_twips)
+    : program_(program), rules_(rules)
+{
+    make_main_screen(this, design_caption, width_twips, height_twips);
+    frame_ = new ScreenFrame(this, menu_rules::level_screen(rules.level), program);
+    frame_->hooks.reset_running_score = [this] { score_.reset(); };
+    frame_->hooks.unmark_this_word = [this] { unmark_this_word(); };
+    frame_->hooks.unmark_all_words = [this] { unmark_all_words(); };
+
+    area_ = new QWidget(this);
+    area_->setObjectName(QStringLiteral("screen_area"));
+    setCentralWidget(area_);
+
+    CONTINUE_COMMAND = new QPushButton(QStringLiteral("Continue"), area_);
+    CONTINUE_COMMAND->setObjectName(QStringLiteral("CONTINUE_COMMAND"));
+    CONTINUE_COMMAND->setAutoDefault(true);  // Enter, like the space bar, continues once it has the focus
+    CONTINUE_COMMAND->hide();
+    connect(CONTINUE_COMMAND, &QPushButton::clicked, this, &LevelScreen::continue_clicked);
+
+    GAME_OVER = make_label(area_, QStringLiteral("GAME_OVER"),
+                           rules.level == 0 ? QStringLiteral("Study Session Over") : QStringLiteral("Game Over"),
+                           comic_sans(36, true), white);
+    GAME_OVER->setAlignment(Qt::AlignCenter);
+    GAME_OVER->hide();
+
+    if (rules.records_score) {
+        total_game_score_label = make_label(area_, QStringLiteral("total_game_score_label"), QString(),
+                                            comic_sans(12), yellow);
+        total_game_score_label->hide();
+    }
+    if (rules.has_marking_panel) {
+        marking_panel = new MarkingPanel(area_, rules.level == 0 ? MarkingPanel::Instructions::study
+                                                                 : MarkingPanel::Instructions::quiz);
+        connect(marking_panel, &MarkingPanel::box_clicked, this, &LevelScreen::marking_box_clicked);
+    }
+
+    load_problem_label = make_label(area_, QStringLiteral("load_problem_label"), QString(), comic_sans(12), yellow);
+    load_problem_label->setGeometry(40, 40, 560, 220);
+    load_problem_label->setWordWrap(true);
+    load_problem_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    load_problem_label->hide();
+}
+
+LevelScreen::~LevelScreen() = default;
+
+// The load, in the order every level screen keeps.
+void LevelScreen::load()
+{
+    SharedState& state = program_.state;
+    centre_on_screen(this);
+    state.switching_screens = false;
+    show_background(area_, sign_in_background);
+    if (marking_panel)
+        marking_panel->place();
+    // The menu rules judge the marked words as the previous screen left them.
+    frame_->set_menu_state();
+    words_ = GameWords::draw_at_load(rules_.level, state.current_subject, *program_.random);
+    bank_ = read_word_bank(program_.working_dir, word_bank_variant());
+    show();
+
+    if (!bank_.opened) {
+        start_no_game(bank_.report());
+        return;
+    }
+    score_.reset();
+    if (!read_marks_at_load())
+        return;
+    words_.take_marked_words(state);
+    if (game_rules::cycle_item_count(rules_, words_) < 1 && !fall_back_from_marked_words())
+        return;
+    // Words the bank lacks would make empty questions that can't be answered right.
+    if (const int missing = words_missing_from(bank_, words_)) {
+        start_no_game(QStringLiteral("%1 of the %2 words of this game are missing from the word bank or "
+                                     "damaged there, so it cannot be played.  ")
+                          .arg(missing)
+                          .arg(words_.question_count())
+                      + bank_.report());
+        return;
+    }
+    if (!bank_.complete())
+        tell(QStringLiteral("Word Bank"), bank_.report());
+
+    cycle_ = std::make_unique<GameCycle>(rules_, words_.subject(), game_rules::cycle_item_count(rules_, words_));
+    first_word_ = words_.first_word();
+    current_word_ = first_word_;
+    fill_marking_box(1);
+    setWindowTitle(item_caption(1));
+    show_item();
+}
+
+bool LevelScreen::read_marks_at_load()
+{
+    // Study Words and Levels One and Two read the marks at every load, the
+    // others only for a game on the marked words.
+    const bool reads = rules_.level <= 2 || game_rules::is_marked_words(program_.state.current_subject);
+    if (!reads)
+        return true;
+    PlayerFiles files(program_.state, program_.working_dir);
+    const MarksReadResult read = files.read_marks();
+    if (!read.ok) {
+        start_no_game(read.message);
+        return false;
+    }
+    if (!read.message.isEmpty())
+        tell(QStringLiteral("Marked Words"), read.message);
+    return true;
+}
+
+// A game of no items: too few marked words for this level (they were unmarked
+// while they were the subject) or a subject that does not exist. The player is
+// told, and the same level starts on word list 1.
+bool LevelScreen::fall_back_from_marked_words()
+{
+    SharedState& state = program_.state;
+    const int minimum = GameWords::minimum_marked(rules_.level);
+    const int marked = std::max<int>(state.marked_count, 0);
+    QString why;
+    if (!game_rules::is_marked_words(state.current_subject))
+        why = QStringLiteral("There is no word list %1.").arg(state.current_subject);
+    else if (marked == 0)
+        why = QStringLiteral("You have no marked words at the moment, so there are none to play.");
+    else
+        why = QStringLiteral("%1 needs at least %2, and you have %3.")
+                  .arg(level_name(rules_.level), words_text(minimum), words_text(marked));
+    tell(QStringLiteral("Not Enough Marked Words"),
+         why + QStringLiteral("\n\nThis game starts on Word List #1 instead. You can pick another subject "
+                              "from the Subject menu at any time."));
+    state.current_subject = 1;
+    frame_->set_menu_state();
+    words_ = GameWords::draw_at_load(rules_.level, state.current_subject, *program_.random);
+    return game_rules::cycle_item_count(rules_, words_) > 0;
+}
+
+void LevelScreen::start_no_game(const QString& why)
+{
+    const QString text = why + QStringLiteral("\n\nNo game can start on this screen. You can pick another "
+                                              "level or subject from the menus, or choose Exit.");
+    load_problem_label->setText(text);
+    load_problem_label->show();
+    load_problem_label->raise();
+    tell(QStringLiteral("Game Not Started"), text, QMessageBox::Warning);
+}
+
+QString LevelScreen::item_caption(int question_number) const
+{
+    return game_rules::game_caption(caption_title(), words_.subject(), question_number,
+                                    cycle_ ? cycle_->question_count() : game_rules::cycle_item_count(rules_, words_));
+}
+
+WordBankVariant LevelScreen::word_bank_variant() const { return WordBankVariant::for_level(rules_.level); }
+
+QString LevelScreen::marking_caption(int word) const { return bare_word(bank_.entry(word).word_line); }
+
+void LevelScreen::fill_marking_box(int question_number)
+{
+    if (!marking_panel || !cycle_ || !cycle_->on_word_list())
+        return;
+    const int word = words_.item_word(question_number);
+    if (word < 1 || word > SharedState::word_count)
+        return;
+    marking_panel->fill_box(question_number - 1, word, marking_caption(word),
+                            program_.state.word_marks[static_cast<size_t>(word)] == 1);
+}
+
+void LevelScreen::show_next_item()
+{
+    const int k = cycle_->question_number();
+    current_word_ = game_rules::cycle_item_word(rules_, words_, k);
+    fill_marking_box(k);
+    setWindowTitle(item_caption(k));
+    show_item();
+}
+
+void LevelScreen::play_answer_cue(bool right)
+{
+    SharedState& state = program_.state;
+    if (!state.sound_on || !program_.cues)
+        return;
+    if (right)
+        play_praise_sound(state, *program_.random, *program_.cues);
+    else
+        program_.cues->play_error_sound();
+}
+
+void LevelScreen::add_to_score(double step) { score_.add(step); }
+
+void LevelScreen::show_score()
+{
+    if (!total_game_score_label)
+        return;
+    total_game_score_label->setText(score_.label_text());
+    total_game_score_label->show();
+}
+
+void LevelScreen::mark_missed()
+{
+    if (marking_panel && cycle_ && cycle_->on_word_list())
+        marking_panel->paint_missed(cycle_->question_number() - 1);
+}
+
+void LevelScreen::finish_answer(bool focus_continue)
+{
+    CONTINUE_COMMAND->setText(QStringLiteral("Continue"));
+    CONTINUE_COMMAND->show();
+    if (focus_continue)
+        CONTINUE_COMMAND->setFocus();
+    cycle_->answer();
+}
+
+void LevelScreen::take_answer(bool right)
+{
+    if (!cycle_ || !cycle_->waits_for_answer())
+        return;
+    finish_answer();
+    play_answer_cue(right);
+    if (right)
+        add_to_score(game_rules::right_answer_step(cycle_->subject(), cycle_->question_count()));
+    show_score();
+    if (!right)
+        mark_missed();
+}
+
+void LevelScreen::continue_clicked()
+{
+    if (!cycle_)
+        return;
+    hide_feedback();
+    const GameCycle::Step step = cycle_->on_continue();
+    switch (step) {
+    case GameCycle::Step::nothing:
+        break;
+    case GameCycle::Step::save_marks:
+        save_marks_and_leave();
+        break;
+    case GameCycle::Step::show_game_over:
+        hide_item();
+        GAME_OVER->show();
+        CONTINUE_COMMAND->setFocus();
+        if (cycle_->records_on(step))
+            record_game();
+        break;
+    case GameCycle::Step::next_item:
+        if (rules_.answers)
+            CONTINUE_COMMAND->hide();
+        show_next_item();
+        break;
+    case GameCycle::Step::next_round:
+        if (rules_.answers)
+            CONTINUE_COMMAND->hide();
+        on_next_round();
+        break;
+    case GameCycle::Step::end_game:
+        end_game();
+        break;
+    }
+}
+
+void LevelScreen::end_game()
+{
+    GAME_OVER->hide();
+    if (cycle_->records_on(GameCycle::Step::end_game))
+        record_game();
+    if (marking_panel) {
+        marking_panel->show();
+        on_marking_panel_shown();
+    }
+    if (cycle_->phase() == GameCycle::Phase::left)
+        leave();
+}
+
+// Appends the game's score record. When the score log cannot be written the
+// player is told and may try again; going on without it loses nothing that was
+// saved before.
+bool LevelScreen::record_game()
+{
+    PlayerFiles files(program_.state, program_.working_dir);
+    bool saved = false;
+    for (;;) {
+        const FileResult result = files.append_score_record(score_to_record(), rules_.level);
+        if (result.ok) {
+            saved = true;
+            break;
+        }
+        const int score = round_score(score_to_record());
+        QString text = result.message.isEmpty()
+                           ? QStringLiteral("Your score could not be saved in the score file.")
+                           : result.message;
+        text += QStringLiteral("\n\nClick Retry to try again, or Cancel to go on without saving "
+                               "this score of %1.  Scores saved before are not affected.")
+                    .arg(score);
+        if (!program_.prompt
+            || program_.prompt->ask(this, QMessageBox::Warning, QStringLiteral("Score Not Saved"), text,
+                                    QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel)
+                   != QMessageBox::Retry)
+            break;
+    }
+    program_.state.last_score_not_logged = !saved;
+    score_.reset();
+    return saved;
+}
+
+// The player's ticks reach his marks file before the screen leaves; a save
+// that fails keeps the screen on the panel so that nothing is lost.
+void LevelScreen::save_marks_and_leave()
+{
+    PlayerFiles files(program_.state, program_.working_dir);
+    const FileResult saved = save_marking_panel(program_.state, files, marking_panel->boxes());
+    if (!saved.ok) {
+        QString text = saved.message.isEmpty() ? QStringLiteral("Your marked words could not be saved.")
+                                               : saved.message;
+        text += QStringLiteral("\n\nYour ticks are still on the screen: click Continue to try again.");
+        tell(QStringLiteral("Marks Not Saved"), text, QMessageBox::Warning);
+        CONTINUE_COMMAND->setFocus();
+        return;
+    }
+    cycle_->marks_saved();
+    leave();
+}
+
+void LevelScreen::leave()
+{
+    if (!program_.screens)
+        return;
+    program_.screens->switch_screen(this, rules_.level == 0 ? ScreenSwitcher::welcome_screen
+                                                            : ScreenSwitcher::scores_screen);
+}
+
+void LevelScreen::marking_box_clicked(int)
+{
+    if (CONTINUE_COMMAND->isVisible())
+        CONTINUE_COMMAND->setFocus();
+}
+
+void LevelScreen::unmark_this_word()
+{
+    if (cycle_ && current_word_ > 0)
+        unmark_word(program_, this, current_word_);
+}
+
+// A new game on the same level and subject, from a score of 0; the game on
+// screen records nothing and a showing panel is not saved.
+void LevelScreen::unmark_all_words()
+{
+    if (!clear_marks(program_, this))
+        return;
+    score_.reset();
+    if (program_.screens)
+        program_.screens->switch_screen(this, rules_.level);
+}
+
+void LevelScreen::tell(const QString& title, const QString& text, QMessageBox::Icon icon)
+{
+    if (program_.prompt)
+        program_.prompt->tell(this, icon, title, text);
+}
+
+void LevelScreen::closeEvent(QCloseEvent* event)
+{
+    apply_closing_rule(program_);
+    QMainWindow::closeEvent(event);
+}

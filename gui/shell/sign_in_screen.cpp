@@ -1,0 +1,289 @@
+#include "gui/shell/sign_in_screen.h"
+
+#include "core/players/player_files.h"
+#include "core/players/player_name_rules.h"
+#include "gui/common/player_prompt.h"
+#include "gui/common/program.h"
+#include "gui/common/screen_look.h"
+#include "core/sound/sound_cues.h"
+#include "gui/frame/screen_switcher.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace screen_look;
+
+namespace {
+
+// The roster list keeps its names in alphabetical order, regardless of case
+// (names differing only in case keep a fixed order between them).
+class RosterItem : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        const int order = text().compare(other.text(), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : text() < other.text();
+    }
+};
+
+// Tabbing into the list leaves no cursor on a name, so that the first arrow
+// key selects (and so signs in) the first name instead of moving past it.
+class RosterList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        const bool had_cursor = currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (!had_cursor && selectedItems().isEmpty())
+            selectionModel()->clearCurrentIndex();
+    }
+};
+
+QLabel* make_wrapping_note(QWidget* parent, const QString& name, const QString& text, const QRect& place)
+{
+    QLabel* note = make_label(parent, name, text, comic_sans(9.75, true));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note->setGeometry(place);
+    return note;
+}
+
+QLabel* make_heading(QWidget* parent, const QString& name, const QString& text, int left, int top)
+{
+    QLabel* heading = make_label(parent, name, text, comic_sans(14.25, true));
+    heading->move(px(left), px(top));
+    heading->adjustSize();
+    return heading;
+}
+
+const QString marks_title = QStringLiteral("Your Marks");
+const QString score_log_title = QStringLiteral("Score Log");
+
+}  // namespace
+
+SignInScreen::SignInScreen(Program& program, QWidget* parent) : QWidget(parent), program_(program)
+{
+    setObjectName(QStringLiteral("sign_in_screen"));
+    make_main_screen(this, QStringLiteral(" Quizzora Sign In"), 9600, 5085);
+
+    Label1_1 = make_heading(this, QStringLiteral("Label1(1)"), QStringLiteral("Welcome to Quizzora"), 720, 480);
+    Label1_0 = make_heading(this, QStringLiteral("Label1(0)"), QStringLiteral("Please sign in:"), 720, 840);
+    Label2 = make_wrapping_note(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("First time players, please type your name.  When you're done, click OK."),
+        twips_rect(720, 1320, 4725, 810));
+    // The note reaches under the name box; wrap its words before the box.
+    Label2->setContentsMargins(0, 0, Label2->geometry().right() - px(5160) + px(120), 0);
+    Label3 = make_wrapping_note(this, QStringLiteral("Label3"),
+                                QStringLiteral("Otherwise, please select your name from the list."),
+                                twips_rect(720, 1980, 4095, 675));
+
+    player_name_textbox = new QLineEdit(this);
+    player_name_textbox->setObjectName(QStringLiteral("player_name_textbox"));
+    player_name_textbox->setGeometry(twips_rect(5160, 1380, 2295, 405));
+    player_name_textbox->setFont(comic_sans(9.75, true));
+    colour_text_box(player_name_textbox, white);
+
+    ok_button = make_button(this, QStringLiteral("ok_button"), QStringLiteral("OK"));
+    ok_button->setGeometry(twips_rect(7560, 1395, 675, 375));
+
+    player_name_list = new RosterList(this);
+    player_name_list->setObjectName(QStringLiteral("player_name_list"));
+    player_name_list->setGeometry(twips_rect(5160, 2040, 2295, 2055));
+    player_name_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    player_name_list->setSortingEnabled(true);
+    player_name_list->setFont(comic_sans(9.75, true));
+    colour_text_box(player_name_list, white);
+    player_name_list->installEventFilter(this);
+
+    setTabOrder(player_name_textbox, ok_button);
+    setTabOrder(ok_button, player_name_list);
+
+    connect(player_name_textbox, &QLineEdit::textChanged, ok_button, [this] { ok_button->setEnabled(true); });
+    connect(player_name_textbox, &QLineEdit::returnPressed, this, &SignInScreen::sign_in_new_player);
+    connect(ok_button, &QPushButton::clicked, this, &SignInScreen::sign_in_new_player);
+    // A click on a name, and an arrow key that moves the selection, both sign in.
+    connect(player_name_list, &QListWidget::itemClicked, this, &SignInScreen::sign_in_selected_player);
+    connect(player_name_list, &QListWidget::itemSelectionChanged, this, &SignInScreen::sign_in_selected_player);
+
+    load();
+}
+
+void SignInScreen::load()
+{
+    signed_in_ = false;
+    centre_on_screen(this);
+    SharedState& state = program_.state;
+    if (state.current_subject == SharedState::random_subject)
+        state.current_subject = 1;
+    for (int i = 0; i < state.player_count; ++i)
+        player_name_list->addItem(new RosterItem(state.player_names[i]));
+    show_background(this, sign_in_background);
+    ok_button->setEnabled(false);
+    player_name_textbox->setFocus();
+}
+
+void SignInScreen::sign_in_new_player()
+{
+    if (signed_in_)
+        return;
+    SharedState& state = program_.state;
+    const QString name = player_name_textbox->text();
+    const NameCheck check = check_new_player_name(name, state);
+    if (!check.accepted) {
+        refuse(check.title, check.text);
+        return;
+    }
+
+    if (!marks_file_is_free(name))
+        return;
+
+    if (state.sound_on)
+        program_.cues->play_music_sound();
+    const QString previous_name = state.player_name;
+    state.player_name = name;
+    const FileResult created = PlayerFiles(state, program_.working_dir).create_marks_file();
+    if (!created.ok) {
+        // Without a marks file there is nothing to keep his progress in: say so
+        // and let him try again (another name, or after fixing the folder).
+        state.player_name = previous_name;
+        refuse(marks_title, created.message);
+        return;
+    }
+    state.player_first_name = first_name_of(name);
+    signed_in_ = true;
+    close();
+    state.current_level = 1;
+    leave_for(ScreenSwitcher::welcome_screen);
+}
+
+// A new player's sign-in writes an all-zero marks file. That is right for a
+// name that never finished a scored game, but a player who has score records
+// and was left out of the full roster keeps his marks: typed exactly, his name
+// signs him in as the returning player he is.
+bool SignInScreen::marks_file_is_free(const QString& name)
+{
+    SharedState& state = program_.state;
+    PlayerFiles files(state, program_.working_dir);
+    const LoggedName logged = files.find_logged_name(name);
+    if (logged.match == LoggedName::Match::exact) {
+        sign_in_returning_player(name);
+        return false;
+    }
+    if (logged.match == LoggedName::Match::other_case) {
+        const NameCheck taken = roster_name_refusal();
+        refuse(taken.title, taken.text);
+        return false;
+    }
+    // When the score log can't be read, an existing marks file may hold a
+    // player's marks: leave it alone.
+    if (!logged.read.ok && QFileInfo::exists(QDir(program_.working_dir).filePath(name + QStringLiteral(".txt")))) {
+        refuse(score_log_title, logged.read.message
+                   + QStringLiteral("  A file of that name may hold another player's marked words, "
+                                    "so the name can't be used now.  Please enter another name."));
+        return false;
+    }
+    return true;
+}
+
+void SignInScreen::refuse(const QString& title, const QString& text)
+{
+    program_.prompt->tell(this, QMessageBox::Warning, title, text);
+    ok_button->setEnabled(false);
+    setTabOrder(player_name_textbox, ok_button);
+    player_name_textbox->setFocus();
+}
+
+void SignInScreen::sign_in_selected_player()
+{
+    const auto selected = player_name_list->selectedItems();
+    if (!selected.isEmpty())
+        sign_in_returning_player(selected.first()->text());
+}
+
+void SignInScreen::sign_in_returning_player(const QString& name)
+{
+    if (signed_in_)
+        return;
+    SharedState& state = program_.state;
+    if (state.sound_on)
+        program_.cues->play_music_sound();
+    state.player_name = name;
+    state.player_first_name = first_name_of(name);
+
+    PlayerFiles files(state, program_.working_dir);
+    const MarksReadResult marks = files.read_marks();
+    if (!marks.message.isEmpty())
+        program_.prompt->tell(this, marks.ok ? QMessageBox::Information : QMessageBox::Warning, marks_title,
+                              marks.message);
+    // A missing or short file is written whole now, with the marks just read,
+    // so that the screens that read it again don't tell him the same again.
+    if (marks.ok && !marks.message.isEmpty()) {
+        const MarksWriteResult repaired = files.write_marks_file();
+        if (!repaired.ok)
+            program_.prompt->tell(this, QMessageBox::Warning, marks_title, repaired.message);
+    }
+
+    // Damaged records were told at start-up; only a log that can't be read now is news.
+    const ResumePoint resume = files.resume_point(name);
+    if (!resume.read.ok)
+        program_.prompt->tell(this, QMessageBox::Warning, score_log_title, resume.read.message);
+    int target = ScreenSwitcher::welcome_screen;
+    if (resume.found) {
+        state.current_level = static_cast<int16_t>(resume.level);
+        state.current_subject = static_cast<int16_t>(resume.subject);
+        target = resume.level;
+    } else {
+        // No usable record of his: start him where a new player starts.
+        state.current_level = 1;
+    }
+
+    signed_in_ = true;
+    close();
+    leave_for(target);
+}
+
+// Opens the next screen; a screen that cannot open falls back to the welcome
+// screen, and failing that to the goodbye screen, so a window always remains.
+void SignInScreen::leave_for(int target)
+{
+    ScreenSwitcher* screens = program_.screens;
+    if (!screens)
+        return;
+    if (!screens->has_screen(target))
+        target = ScreenSwitcher::welcome_screen;
+    if (!screens->open(target))
+        screens->show_goodbye();
+}
+
+void SignInScreen::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!signed_in_ && program_.screens)
+        program_.screens->show_goodbye();
+}
+
+bool SignInScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == player_name_list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Enter with no name selected does nothing.
+            sign_in_selected_player();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,179 @@
+#include "gui/shell/welcome_screen.h"
+
+#include "gui/common/player_prompt.h"
+#include "gui/common/program.h"
+#include "gui/common/screen_look.h"
+#include "gui/frame/screen_frame.h"
+#include "gui/frame/screen_switcher.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+
+using namespace screen_look;
+
+namespace {
+
+const std::array<const char*, WelcomeScreen::option_count> option_captions = {
+    "Study Vocabulary",
+    "Level One - Take Vocabulary Quiz",
+    "Level Two - Take Vocabulary Quiz  - Type Two",
+    "Level Three - Use Vocabulary Flip Cards",
+    "Level Four - Play Vocabulary Matching Game",
+    "Level Five - Take \"Type In The Answer\" Quiz",
+};
+
+}  // namespace
+
+QString WelcomeScreen::option_caption(int option)
+{
+    return option >= 0 && option < option_count ? QString::fromUtf8(option_captions[option]) : QString();
+}
+
+QString WelcomeScreen::orientation_note()
+{
+    return QStringLiteral(
+        "Welcome to Quizzora.  Our Blitzcram program has two basic options, the Blitzcram option and the Deep "
+        "Learning option.  If your time is limited or your exam is coming up soon, our Blitzcram option is your "
+        "best bet.  To see the instructions for the Blitzcram click on the Blitzcram Instructions selection from "
+        "the Help menu at the top of the form.  If you have enough time, we strongly recommend you use all five "
+        "levels of our program.  This is covered in Deep Learning Instructions which you pick from the Help Menu "
+        "at the top of the form.");
+}
+
+WelcomeScreen::WelcomeScreen(Program& program, QWidget* parent) : QMainWindow(parent), program_(program)
+{
+    setObjectName(QStringLiteral("welcome_screen"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    make_main_screen(this, QStringLiteral(" Welcome to Quizzora !"), 9600, 5085);
+    add_help_and_exit_menus(menuBar(), this, program, QStringLiteral("help_grand_menu"));
+
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("welcome_body"));
+    body->resize(width(), height());
+    setCentralWidget(body);
+    build_controls(body);
+    load();
+}
+
+void WelcomeScreen::build_controls(QWidget* body)
+{
+    welcome_label = make_label(body, QStringLiteral("welcome_label"), QString(), comic_sans(14.25, true));
+    welcome_label->move(px(1650), px(480));
+
+    Label1 = make_label(body, QStringLiteral("Label1"), QStringLiteral("Pick One:"), comic_sans(12, true));
+    Label1->setGeometry(twips_rect(1650, 885, 1215, 375));
+
+    options_ = new QButtonGroup(this);
+    options_->setExclusive(true);
+    for (int option = 0; option < option_count; ++option) {
+        auto* button = new QRadioButton(option_caption(option), body);
+        button->setObjectName(QStringLiteral("tolvane_optionbutton_%1").arg(option));
+        button->setGeometry(twips_rect(1650, 1245 + 480 * option, 6015, 375));
+        button->setFont(comic_sans(12));
+        colour_option_button(button);
+        options_->addButton(button, option);
+        button->installEventFilter(this);
+        tolvane_optionbutton[option] = button;
+    }
+    connect(options_, &QButtonGroup::idClicked, this, &WelcomeScreen::choose_level);
+
+    Label4 = make_label(body, QStringLiteral("Label4"),
+                        QStringLiteral("To learn more please access the \"Help\" menu at the top of the form."),
+                        comic_sans(9.75), yellow);
+    Label4->setGeometry(twips_rect(1650, 4050, 6165, 375));
+
+    // A tiny borderless box that takes the first focus, so that no option is
+    // chosen before the player acts.
+    Text2 = new QLineEdit(body);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setFrame(false);
+    Text2->setGeometry(twips_rect(570, 4080, 90, 375));
+    colour_text_box(Text2, teal);
+    setTabOrder(Text2, tolvane_optionbutton[0]);
+}
+
+void WelcomeScreen::load()
+{
+    const SharedState& state = program_.state;
+    const bool few_marked = state.current_subject == SharedState::marked_subject && state.marked_count < 10;
+    tolvane_optionbutton[4]->setEnabled(!few_marked);
+    tolvane_optionbutton[5]->setEnabled(!few_marked);
+
+    centre_on_screen(this);
+    // A name too long for the board is cut short rather than run off the window.
+    show_name_in_label(welcome_label, QStringLiteral("Welcome to Quizzora "), state.player_name, QString(),
+                       centralWidget()->width() - welcome_label->x() / 2);
+
+    show_background(centralWidget(), sign_in_background);
+    show();
+    Text2->setFocus();
+
+    if (state.current_level != 0 && program_.prompt)
+        program_.prompt->tell(this, QMessageBox::Information, QStringLiteral("Initial Orientation"),
+                              orientation_note());
+}
+
+void WelcomeScreen::choose_level(int level)
+{
+    if (level_chosen_)
+        return;
+    program_.state.current_level = static_cast<int16_t>(level);
+    level_chosen_ = true;
+    if (program_.screens && program_.screens->switch_screen(this, level))
+        return;
+    // No screen for that level: stay here, with no option selected again.
+    level_chosen_ = false;
+    options_->setExclusive(false);
+    tolvane_optionbutton[level]->setChecked(false);
+    options_->setExclusive(true);
+}
+
+// Arrow keys on an option move the choice to the next enabled option (round
+// the group, as Up and Down do in any option group) and count as its click.
+// Tab only brings the focus to the options, choosing nothing.
+bool WelcomeScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const int from = options_->id(qobject_cast<QAbstractButton*>(watched));
+    if (from < 0)
+        return QMainWindow::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        move_choice(from, 1);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        move_choice(from, -1);
+        return true;
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
+}
+
+void WelcomeScreen::move_choice(int from, int step)
+{
+    for (int i = 1; i < option_count; ++i) {
+        QRadioButton* next = tolvane_optionbutton[(from + step * i + option_count) % option_count];
+        if (next->isEnabled()) {
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            next->click();
+            return;
+        }
+    }
+}
+
+void WelcomeScreen::closeEvent(QCloseEvent* event)
+{
+    // The player closed the window: the program must not go on without one.
+    if (!level_chosen_ && program_.screens)
+        program_.screens->show_goodbye();
+    QMainWindow::closeEvent(event);
+}
