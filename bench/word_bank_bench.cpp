@@ -2,6 +2,7 @@
 // the time it takes only to read the same file into memory. Every level screen
 // reads the whole bank at each load. Prints the figures; never fails.
 #include "bench/bench_timing.h"
+#include "core/game/level_rules.h"
 #include "core/words/word_bank.h"
 
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
                            "Level Three variant", "Level Four variant", "Level Five variant"};
     for (int level = 0; level <= 5; ++level) {
         int records = 0;
-        const WordBankVariant variant = WordBankVariant::for_level(level);
+        const WordBankVariant variant = levels::rules(level).word_bank;
         const double ms = best_ms(rounds, [&] { records = read_word_bank(folder, variant).record_count; });
         std::printf("%-28s %8.3f ms  (%d records, %.1fx the file read)\n", names[level], ms, records, ms / baseline);
     }

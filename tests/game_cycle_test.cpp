@@ -1,9 +1,10 @@
+#include "core/game/level_rules.h"
 #include "core/game/game_cycle.h"
 
 #include "core/support/random_source.h"
 #include "core/players/shared_state.h"
 #include "support/qt_printing.h"
-#include "core/words/word_sets.h"
+#include "core/game/word_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ TEST(GameCycleTest, RunsTheItemCycleOfEachLevel)
     };
     for (const CycleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        GameCycle cycle(CycleRules::for_level(c.level), c.subject, c.count);
+        GameCycle cycle(levels::rules(c.level), c.subject, c.count);
         std::vector<std::string> got;
         std::vector<std::string> recording;
         for (char event : c.script) {
@@ -164,9 +165,9 @@ TEST(GameCycleTest, CountsRoundsAsItemsOnlyOnLevelFour)
             state.marked_words[static_cast<size_t>(i)] = static_cast<int16_t>(i);
         }
         state.marked_count = static_cast<int16_t>(c.marked);
-        GameWords words = GameWords::draw_at_load(c.level, c.subject, random);
+        GameWords words = GameWords::draw_at_load(levels::rules(c.level), c.subject, random);
         words.take_marked_words(state);
-        const CycleRules rules = CycleRules::for_level(c.level);
+        const LevelRules& rules = levels::rules(c.level);
         EXPECT_EQ(cycle_item_count(rules, words), c.items);
         EXPECT_EQ(cycle_item_word(rules, words, 1), words.first_word());
         if (c.first_word_of_item_2 > 0) {
@@ -183,7 +184,7 @@ TEST(GameCycleTest, CountsRoundsAsItemsOnlyOnLevelFour)
 
 TEST(GameCycleTest, LeavesTheMarkingPanelOnlyOnceSaved)
 {
-    GameCycle cycle(CycleRules::for_level(1), 1, 1);
+    GameCycle cycle(levels::rules(1), 1, 1);
     cycle.answer();
     cycle.on_continue();  // Game Over
     EXPECT_EQ(cycle.on_continue(), GameCycle::Step::end_game);

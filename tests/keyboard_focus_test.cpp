@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"WelcomeOption",
                   [](Program& program) -> std::pair<QWidget*, QWidget*> {
                       auto* welcome = new WelcomeScreen(program);
-                      return {welcome->tolvane_optionbutton[0], welcome->Text2};
+                      return {welcome->level_options[0], welcome->focus_box};
                   }},
         FocusCase{"MissedWordBox",
                   [](Program&) -> std::pair<QWidget*, QWidget*> {

@@ -131,7 +131,7 @@ protected:
     {
         const int rc = right_choice_of(screen->current_word());
         const int pick = right ? rc - 1 : rc % 5;
-        click(screen->tolvane_optionbutton[static_cast<size_t>(pick)]);
+        click(screen->option_buttons[static_cast<size_t>(pick)]);
     }
     // Answers every question (wrong on the numbers in `missed`) and stops on "Game Over".
     void play_to_game_over(LevelOneScreen* screen, const std::set<int>& missed = {})
@@ -140,9 +140,9 @@ protected:
         for (int k = 1; k <= count; ++k) {
             ASSERT_EQ(screen->cycle()->question_number(), k);
             answer(screen, missed.count(k) == 0);
-            click(screen->CONTINUE_COMMAND);
+            click(screen->continue_button());
         }
-        ASSERT_TRUE(screen->GAME_OVER->isVisible());
+        ASSERT_TRUE(screen->game_over_label()->isVisible());
     }
 
     TestProgram t;
@@ -158,9 +158,9 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 1 of 20"));
     EXPECT_EQ(screen->word_label->text(), QStringLiteral("word1 (n.)"));
     EXPECT_EQ(screen->question_label->text(), QStringLiteral("Word1 most nearly means:"));
-    EXPECT_EQ(screen->tolvane_optionbutton[2]->text(), QStringLiteral("meaning 3 of 1"));
-    EXPECT_FALSE(screen->CONTINUE_COMMAND->isVisible());
-    EXPECT_FALSE(screen->total_game_score_label->isVisible());
+    EXPECT_EQ(screen->option_buttons[2]->text(), QStringLiteral("meaning 3 of 1"));
+    EXPECT_FALSE(screen->continue_button()->isVisible());
+    EXPECT_FALSE(screen->score_label()->isVisible());
     EXPECT_FALSE(t.program.state.switching_screens);
 
     // Question 1, right (choice 1): the check mark 9 pixels above the option, no X.
@@ -168,60 +168,60 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_TRUE(screen->correct_image->isVisible());
     EXPECT_EQ(screen->correct_image->pos(), QPoint(34, 96 - 9));
     EXPECT_FALSE(screen->incorrect_label->isVisible());
-    EXPECT_EQ(screen->Text1->toPlainText(), QStringLiteral("first line of 1  second line of 1"));
-    EXPECT_EQ(screen->total_game_score_label->text(), QStringLiteral("Score 5"));
-    EXPECT_TRUE(screen->CONTINUE_COMMAND->isVisible());
-    EXPECT_EQ(screen->focusWidget(), screen->CONTINUE_COMMAND);
-    for (QRadioButton* option : screen->tolvane_optionbutton) {
+    EXPECT_EQ(screen->definition_box->toPlainText(), QStringLiteral("first line of 1  second line of 1"));
+    EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 5"));
+    EXPECT_TRUE(screen->continue_button()->isVisible());
+    EXPECT_EQ(screen->focusWidget(), screen->continue_button());
+    for (QRadioButton* option : screen->option_buttons) {
         EXPECT_FALSE(option->isEnabled());
         EXPECT_FALSE(option->isChecked());
     }
     // A second click counts nothing.
-    click(screen->tolvane_optionbutton[0]);
+    click(screen->option_buttons[0]);
     EXPECT_EQ(screen->score().shown(), 5);
 
-    QTest::keyClick(screen->CONTINUE_COMMAND, Qt::Key_Return);  // Enter continues as a click does
-    EXPECT_FALSE(screen->Text1->isVisible());
+    QTest::keyClick(screen->continue_button(), Qt::Key_Return);  // Enter continues as a click does
+    EXPECT_FALSE(screen->definition_box->isVisible());
     EXPECT_FALSE(screen->correct_image->isVisible());
-    EXPECT_FALSE(screen->CONTINUE_COMMAND->isVisible());
+    EXPECT_FALSE(screen->continue_button()->isVisible());
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 2 of 20"));
     EXPECT_EQ(screen->current_word(), 2);
-    EXPECT_TRUE(screen->tolvane_optionbutton[0]->isEnabled());
+    EXPECT_TRUE(screen->option_buttons[0]->isEnabled());
 
     // Question 2 (right choice 2), wrong pick of choice 3: X 8 above the pick, check 8 above the right one.
     answer(screen, false);
     EXPECT_EQ(screen->incorrect_label->pos(), QPoint(42, 160 - 8));
     EXPECT_EQ(screen->correct_image->pos(), QPoint(34, 128 - 8));
     EXPECT_TRUE(screen->incorrect_label->isVisible());
-    EXPECT_EQ(screen->total_game_score_label->text(), QStringLiteral("Score 5"));
-    EXPECT_TRUE(screen->Text1->isVisible());
-    click(screen->CONTINUE_COMMAND);
+    EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 5"));
+    EXPECT_TRUE(screen->definition_box->isVisible());
+    click(screen->continue_button());
 
     for (int k = 3; k <= 20; ++k) {
         answer(screen, k != 7);
-        click(screen->CONTINUE_COMMAND);
+        click(screen->continue_button());
     }
     // "Game Over": the question is gone, the score stays, nothing recorded yet.
-    EXPECT_TRUE(screen->GAME_OVER->isVisible());
+    EXPECT_TRUE(screen->game_over_label()->isVisible());
     EXPECT_FALSE(screen->word_label->isVisible());
     EXPECT_FALSE(screen->question_label->isVisible());
-    EXPECT_FALSE(screen->tolvane_optionbutton[0]->isVisible());
-    EXPECT_TRUE(screen->total_game_score_label->isVisible());
-    EXPECT_EQ(screen->total_game_score_label->text(), QStringLiteral("Score 90"));
+    EXPECT_FALSE(screen->option_buttons[0]->isVisible());
+    EXPECT_TRUE(screen->score_label()->isVisible());
+    EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 90"));
     EXPECT_TRUE(log_records(log_path()).isEmpty());
 
     // The record, then the panel: the words in list order, ticked where marked, missed ones red.
     t.program.state.last_score_not_logged = true;  // as an earlier game that could not be saved left it
-    click(screen->CONTINUE_COMMAND);
+    click(screen->continue_button());
     ASSERT_EQ(log_records(log_path()).size(), 1);
     EXPECT_TRUE(log_records(log_path())[0].endsWith(QStringLiteral(",1,1,90")));
     EXPECT_EQ(t.program.state.last_score, 90);
     EXPECT_FALSE(t.program.state.last_score_not_logged);
-    MarkingPanel* panel = screen->marking_panel;
+    MarkingPanel* panel = screen->marking_panel();
     ASSERT_TRUE(panel->is_showing());
     EXPECT_TRUE(panel->instructions_marking_label->isVisible());
-    EXPECT_FALSE(screen->GAME_OVER->isVisible());
-    EXPECT_TRUE(screen->total_game_score_label->isVisible());
+    EXPECT_FALSE(screen->game_over_label()->isVisible());
+    EXPECT_TRUE(screen->score_label()->isVisible());
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(i)]->text(), QStringLiteral("word%1").arg(i + 1));
         EXPECT_EQ(panel->is_missed(i), i == 1 || i == 6) << i;
@@ -230,11 +230,11 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_EQ(scores_opened, 0);
 
     // Tick word 1, clear word 3; each click hands the focus to Continue.
-    screen->Text2->setFocus();
+    screen->focus_box->setFocus();
     click(panel->vocab_checkbox[0]);
-    EXPECT_EQ(screen->focusWidget(), screen->CONTINUE_COMMAND);
+    EXPECT_EQ(screen->focusWidget(), screen->continue_button());
     click(panel->vocab_checkbox[2]);
-    click(screen->CONTINUE_COMMAND);
+    click(screen->continue_button());
 
     EXPECT_EQ(read_marked(marks_path()), (std::set<int>{1, 500}));
     EXPECT_EQ(t.program.state.marked_count, 2);
@@ -267,13 +267,13 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
     std::vector<Case> cases = {
         {"word_label", {40, 32, 281, 25}, comic, 12, false, yellow, "word1 (n.)"},
         {"question_label", {40, 64, 569, 25}, comic, 12, false, white, "Word1 most nearly means:"},
-        {"Text1", {352, 40, 249, 241}, comic, 9.75, false, white, ""},
+        {"definition_box", {352, 40, 249, 241}, comic, 9.75, false, white, ""},
         {"correct_image", {34, 200, 32, 32}, "", 0, false, QColor(), QString()},
         {"incorrect_label", {42, 240, 25, 30}, arial, 21.75, false, red, "X"},
-        {"CONTINUE_COMMAND", {64, 260, 65, 25}, arial, 9.75, false, QColor(), "Continue"},
-        {"total_game_score_label", {136, 260, 97, 25}, comic, 12, false, yellow, QString()},
-        {"GAME_OVER", {32, 104, 577, 73}, comic, 36, true, white, "Game Over"},
-        {"Text2", {37, 272, 6, 25}, "", 0, false, QColor(), QString()},
+        {"continue_button", {64, 260, 65, 25}, arial, 9.75, false, QColor(), "Continue"},
+        {"score_label", {136, 260, 97, 25}, comic, 12, false, yellow, QString()},
+        {"game_over_label", {32, 104, 577, 73}, comic, 36, true, white, "Game Over"},
+        {"focus_box", {37, 272, 6, 25}, "", 0, false, QColor(), QString()},
         {"instructions_marking_label", {56, 40, 145, 185}, comic, 9.75, true, yellow,
          MarkingPanel::instructions_text(MarkingPanel::Instructions::quiz)},
         {"word_list_picture_container", {232, 32, 337, 249}, "", 0, false, QColor(), QString()},
@@ -283,7 +283,7 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
         {"vocab_checkbox_19", {192, 224, 137, 18}, comic, 9.75, false, white, "vocabularyword"},
     };
     for (int i = 0; i < 5; ++i)
-        cases.push_back({QStringLiteral("tolvane_optionbutton_%1").arg(i), {64, 96 + 32 * i, 400, 23}, comic, 9.75,
+        cases.push_back({QStringLiteral("option_button_%1").arg(i), {64, 96 + 32 * i, 400, 23}, comic, 9.75,
                          true, white, QStringLiteral("meaning %1 of 1").arg(i + 1)});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -309,14 +309,14 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
             EXPECT_EQ(box->toPlainText(), c.caption);
         }
     }
-    EXPECT_EQ(screen->CONTINUE_COMMAND->palette().color(QPalette::Button), white);
-    EXPECT_EQ(screen->GAME_OVER->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(screen->continue_button()->palette().color(QPalette::Button), white);
+    EXPECT_EQ(screen->game_over_label()->alignment(), Qt::AlignCenter);
     EXPECT_EQ(screen->size(), QSize(640, 339));
     // Only the question shows at load.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             screen->Text1, screen->correct_image, screen->incorrect_label, screen->CONTINUE_COMMAND,
-             screen->total_game_score_label, screen->GAME_OVER, screen->marking_panel->instructions_marking_label,
-             screen->marking_panel->word_list_picture_container})
+             screen->definition_box, screen->correct_image, screen->incorrect_label, screen->continue_button(),
+             screen->score_label(), screen->game_over_label(), screen->marking_panel()->instructions_marking_label,
+             screen->marking_panel()->word_list_picture_container})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
 }
 
@@ -330,7 +330,7 @@ TEST_F(LevelOneTest, RandomSetLeavesForTheScoresScreenRightAfterTheRecord)
     EXPECT_GE(t.random.reseeds, 1);
     play_to_game_over(screen);
     EXPECT_EQ(screen->words().item_word(11), 81);
-    click(screen->CONTINUE_COMMAND);
+    click(screen->continue_button());
     const QStringList records = log_records(log_path());
     ASSERT_EQ(records.size(), 1);
     EXPECT_TRUE(records[0].endsWith(QStringLiteral(",1,0,100")));
@@ -358,8 +358,8 @@ TEST_F(LevelOneTest, MarkedWordsScoreInFractions)
         EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Marked Words    Question 1 of %1").arg(count));
         EXPECT_EQ(screen->current_word(), *c.marked.begin());
         play_to_game_over(screen, c.missed);
-        EXPECT_EQ(screen->total_game_score_label->text(), c.shown);
-        click(screen->CONTINUE_COMMAND);
+        EXPECT_EQ(screen->score_label()->text(), c.shown);
+        click(screen->continue_button());
         EXPECT_TRUE(log_records(log_path()).last().endsWith(c.recorded)) << c.recorded.toStdString();
         // No panel on the marked words: nothing painted, the marks file as it was.
         EXPECT_EQ(read_marked(marks_path()), c.marked);
@@ -372,11 +372,11 @@ TEST_F(LevelOneTest, SoundCuesOnlyWhileSoundIsOn)
 {
     LevelOneScreen* screen = open(2);
     answer(screen, false);
-    EXPECT_TRUE(screen->total_game_score_label->isVisible());
-    EXPECT_EQ(screen->total_game_score_label->text(), QStringLiteral("Score 0"));
-    click(screen->CONTINUE_COMMAND);
+    EXPECT_TRUE(screen->score_label()->isVisible());
+    EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 0"));
+    click(screen->continue_button());
     answer(screen, true);
-    click(screen->CONTINUE_COMMAND);
+    click(screen->continue_button());
     ASSERT_EQ(t.cues.played.size(), 2u);
     EXPECT_EQ(t.cues.played[0], Cue::error);
     EXPECT_NE(t.cues.played[1], Cue::error);
@@ -384,7 +384,7 @@ TEST_F(LevelOneTest, SoundCuesOnlyWhileSoundIsOn)
 
     screen->frame()->select_sound(1);
     answer(screen, true);
-    click(screen->CONTINUE_COMMAND);
+    click(screen->continue_button());
     answer(screen, false);
     EXPECT_EQ(t.cues.played.size(), 2u);
 }
@@ -394,7 +394,7 @@ TEST_F(LevelOneTest, AbandonedGamesRecordNothing)
     LevelOneScreen* screen = open(3);
     for (int k = 1; k <= 7; ++k) {
         answer(screen, true);
-        click(screen->CONTINUE_COMMAND);
+        click(screen->continue_button());
     }
     // Level > Level One: a new game at question 1 with the score at 0.
     screen->frame()->select_level(1);
@@ -403,7 +403,7 @@ TEST_F(LevelOneTest, AbandonedGamesRecordNothing)
     EXPECT_EQ(again->cycle()->question_number(), 1);
     EXPECT_EQ(again->score().value(), 0.0f);
     EXPECT_EQ(again->current_word(), 41);
-    EXPECT_FALSE(again->total_game_score_label->isVisible());
+    EXPECT_FALSE(again->score_label()->isVisible());
 
     // Closing the window after "Game Over" (before the record) records nothing either.
     play_to_game_over(again);
@@ -419,7 +419,7 @@ TEST_F(LevelOneTest, UnmarkThisWordWritesAtOnceAndTheGameGoesOn)
     ASSERT_TRUE(screen->frame()->item(QStringLiteral("unmark_this_menu"))->isEnabled());
     for (int k = 1; k <= 3; ++k) {
         answer(screen, true);
-        click(screen->CONTINUE_COMMAND);
+        click(screen->continue_button());
     }
     EXPECT_EQ(screen->current_word(), 16);
     screen->frame()->item(QStringLiteral("unmark_this_menu"))->trigger();
@@ -428,7 +428,7 @@ TEST_F(LevelOneTest, UnmarkThisWordWritesAtOnceAndTheGameGoesOn)
     EXPECT_EQ(read_marked(marks_path()), (std::set<int>{4, 8, 15, 23, 42}));
     EXPECT_EQ(t.program.state.marked_count, 6);
     answer(screen, true);
-    click(screen->CONTINUE_COMMAND);
+    click(screen->continue_button());
     EXPECT_EQ(screen->current_word(), 23);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Marked Words    Question 5 of 6"));
 }
@@ -437,7 +437,7 @@ TEST_F(LevelOneTest, UnmarkAllWordsStartsAgainWithNoMarks)
 {
     LevelOneScreen* screen = open(5, {7, 90, 91});
     answer(screen, true);
-    click(screen->CONTINUE_COMMAND);
+    click(screen->continue_button());
     screen->frame()->item(QStringLiteral("unmark_menu"))->trigger();
     EXPECT_EQ(read_marked(marks_path()), std::set<int>{});
     QFile file(marks_path());
@@ -487,29 +487,29 @@ TEST_F(LevelOneTest, FilesThatCannotBeWrittenAreToldAndLoseNothing)
     const QString name = t.program.state.player_name;
     t.program.state.player_name = QStringLiteral("no/such/player");
     t.prompt.answers = {QMessageBox::Retry, QMessageBox::Cancel};
-    click(screen->CONTINUE_COMMAND);
+    click(screen->continue_button());
     ASSERT_EQ(t.prompt.asked.size(), 2u);
     EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Score Not Saved"));
     EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("this score of 95")));
     EXPECT_TRUE(log_records(log_path()).isEmpty());
     EXPECT_TRUE(t.program.state.last_score_not_logged);
     EXPECT_EQ(t.program.state.last_score, 95);
-    ASSERT_TRUE(screen->marking_panel->is_showing());
+    ASSERT_TRUE(screen->marking_panel()->is_showing());
 
     // The marks cannot be saved: the player is told and stays on the panel with his ticks.
-    click(screen->marking_panel->vocab_checkbox[5]);
-    click(screen->CONTINUE_COMMAND);
+    click(screen->marking_panel()->vocab_checkbox[5]);
+    click(screen->continue_button());
     ASSERT_EQ(t.prompt.asked.size(), 3u);
     EXPECT_EQ(t.prompt.asked[2].title, QStringLiteral("Marks Not Saved"));
     EXPECT_EQ(t.prompt.asked[2].icon, QMessageBox::Warning);
-    EXPECT_TRUE(screen->marking_panel->is_showing());
-    EXPECT_TRUE(screen->marking_panel->vocab_checkbox[5]->isChecked());
+    EXPECT_TRUE(screen->marking_panel()->is_showing());
+    EXPECT_TRUE(screen->marking_panel()->vocab_checkbox[5]->isChecked());
     EXPECT_EQ(read_marked(marks_path()), std::set<int>{2});
     EXPECT_EQ(scores_opened, 0);
 
     // Once the file can be written, the next Continue saves and leaves.
     t.program.state.player_name = name;
-    click(screen->CONTINUE_COMMAND);
+    click(screen->continue_button());
     EXPECT_EQ(read_marked(marks_path()), (std::set<int>{2, 6}));
     EXPECT_EQ(scores_opened, 1);
 }
@@ -537,7 +537,7 @@ TEST_F(LevelOneTest, ShortWordBankStartsNoGameOnWordsItLacksAndSaysSoOnce)
     write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")), 30);
     LevelOneScreen* lacking = open(2);  // words 21 to 40: ten are not in the bank
     EXPECT_FALSE(lacking->game_started());
-    EXPECT_TRUE(lacking->load_problem_label->isVisible());
+    EXPECT_TRUE(lacking->load_problem_label()->isVisible());
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Game Not Started"));
     EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("10 of the 20 words of this game")));
@@ -555,10 +555,10 @@ TEST_F(LevelOneTest, MissingWordBankStartsNoGame)
     QFile::remove(t.path(QStringLiteral("all_vocabulary_a.txt")));
     LevelOneScreen* screen = open(1);
     EXPECT_FALSE(screen->game_started());
-    EXPECT_TRUE(screen->load_problem_label->isVisible());
+    EXPECT_TRUE(screen->load_problem_label()->isVisible());
     ASSERT_EQ(t.prompt.asked.size(), 1u);
-    EXPECT_FALSE(screen->CONTINUE_COMMAND->isVisible());
-    EXPECT_FALSE(screen->tolvane_optionbutton[0]->isVisible());
+    EXPECT_FALSE(screen->continue_button()->isVisible());
+    EXPECT_FALSE(screen->option_buttons[0]->isVisible());
     screen->option_clicked(0);
     screen->continue_clicked();
     EXPECT_TRUE(log_records(log_path()).isEmpty());

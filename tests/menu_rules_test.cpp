@@ -1,3 +1,4 @@
+#include "core/game/level_rules.h"
 #include "core/frame/menu_rules.h"
 
 #include "support/qt_printing.h"
@@ -159,7 +160,9 @@ TEST(MenuState, RulesByScreenLevelSubjectAndCount)
                                   + std::to_string(c.level) + " subject " + std::to_string(c.subject) + " count "
                                   + std::to_string(c.count);
         EXPECT_EQ(state.marked_enabled, c.marked) << where;
-        EXPECT_EQ(state.levels_four_five_enabled, c.four_five) << where;
+        EXPECT_EQ(state.level_enabled[4], c.four_five) << where;
+        EXPECT_EQ(state.level_enabled[5], c.four_five) << where;
+        EXPECT_TRUE(state.level_enabled[0] && state.level_enabled[1] && state.level_enabled[3]) << where;
         EXPECT_EQ(state.unmark_this_enabled, c.unmark_this) << where;
         EXPECT_EQ(state.checked_level, c.level) << where;
         EXPECT_EQ(state.checked_subject, c.subject) << where;
@@ -184,7 +187,7 @@ TEST(MenuState, MarkedGameNeedsEnoughMarksOnRecord)
         {4, -1, 9, false}, {4, -1, 10, true}, {5, -1, 9, false}, {5, 3, 0, true}, {4, 0, 0, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(marked_game_possible(c.level, c.subject, c.on_record), c.possible)
+        EXPECT_EQ(levels::marked_game_possible(c.level, c.subject, c.on_record), c.possible)
             << c.level << " " << c.subject << " " << c.on_record;
 }
 

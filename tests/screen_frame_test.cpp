@@ -324,6 +324,29 @@ TEST_F(ScreenFrameTest, LevelItemsSwitchToTheLevelKeepingTheSubject)
     EXPECT_FALSE(goodbye_shown());
 }
 
+// A move that opens no screen must leave the game on screen exactly as it was:
+// its level, its subject and its running score.
+TEST_F(ScreenFrameTest, ItemWhoseScreenCannotOpenChangesNothing)
+{
+    ScreenSwitcher without_level_two(t.program);
+    without_level_two.set_level_screen(1, [](Program& p) -> QWidget* { return new TestScreen(p, S::level_one); });
+    t.program.screens = &without_level_two;
+    t.program.state.current_level = 1;
+    t.program.state.current_subject = 3;
+    TestScreen* screen = open(S::level_one);
+    screen->frame->item("level_menu_2")->trigger();
+    screen->frame->item("subject_menu_two_3")->trigger();  // fine on Level One
+    EXPECT_EQ(t.program.state.current_level, 1);
+    EXPECT_EQ(t.program.state.current_subject, 14);
+    auto* reopened = static_cast<TestScreen*>(without_level_two.current_screen());
+    ASSERT_NE(reopened, nullptr);
+    reopened->frame->item("level_menu_2")->trigger();
+    EXPECT_EQ(t.program.state.current_level, 1);
+    EXPECT_EQ(t.program.state.current_subject, 14);
+    EXPECT_EQ(reopened->running_score, 35);
+    EXPECT_TRUE(reopened->isVisible());
+}
+
 TEST_F(ScreenFrameTest, SubjectItemsRestartTheSameScreenOnTheNewSubject)
 {
     t.program.state.current_level = 2;

@@ -188,10 +188,10 @@ TEST_F(Splash, LoadSwitchesSoundOnMakesTheLogAndListsPlayersInOrderOfFirstRecord
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash->size(), QSize(536, 284));
-    EXPECT_EQ(splash->Label1->text(), "Quizzora");
-    EXPECT_EQ(splash->Label5->text(), "Version 1.0");
-    EXPECT_EQ(splash->Timer1->interval(), 1000);
-    EXPECT_TRUE(splash->Timer1->isActive());
+    EXPECT_EQ(splash->title_label->text(), "Quizzora");
+    EXPECT_EQ(splash->version_label->text(), "Version 1.0");
+    EXPECT_EQ(splash->hand_over_timer->interval(), 1000);
+    EXPECT_TRUE(splash->hand_over_timer->isActive());
 }
 
 TEST_F(Splash, MissingScoreLogIsCreatedEmptyAndGivesAnEmptyRoster)
@@ -259,13 +259,13 @@ TEST_F(Splash, HandsOverToSignInOnTheThirdTick)
     QPointer<SplashScreen> splash = new SplashScreen(t.program, ordinary_display);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     ASSERT_TRUE(splash->load());
-    splash->Timer1_tick();
-    splash->Timer1_tick();
+    splash->hand_over_timer_ticked();
+    splash->hand_over_timer_ticked();
     EXPECT_FALSE(splash->close());  // a close key can't end it before the hand-over
     EXPECT_TRUE(open_screens<SignInScreen>().isEmpty());
     EXPECT_TRUE(splash->isVisible());
 
-    splash->Timer1_tick();
+    splash->hand_over_timer_ticked();
     ASSERT_EQ(open_screens<SignInScreen>().size(), 1);
     EXPECT_TRUE(!splash || !splash->isVisible());
     EXPECT_EQ(t.program.state.current_subject, 1);  // the sign-in load made it 1
@@ -281,11 +281,11 @@ TEST_F(SignIn, ShowsItsControlsWithOkDisabledAndTheRosterSortedWithoutRegardToCa
     SignInScreen* form = open_sign_in();
     EXPECT_EQ(form->windowTitle(), " Quizzora Sign In");
     EXPECT_EQ(form->size(), QSize(640, 339));
-    EXPECT_EQ(form->findChild<QLabel*>("Label1(1)")->text(), "Welcome to Quizzora");
-    EXPECT_EQ(form->findChild<QLabel*>("Label1(0)")->text(), "Please sign in:");
-    EXPECT_EQ(form->findChild<QLabel*>("Label2")->text(),
+    EXPECT_EQ(form->findChild<QLabel*>("welcome_heading")->text(), "Welcome to Quizzora");
+    EXPECT_EQ(form->findChild<QLabel*>("sign_in_heading")->text(), "Please sign in:");
+    EXPECT_EQ(form->findChild<QLabel*>("new_player_note")->text(),
               "First time players, please type your name.  When you're done, click OK.");
-    EXPECT_EQ(form->findChild<QLabel*>("Label3")->text(), "Otherwise, please select your name from the list.");
+    EXPECT_EQ(form->findChild<QLabel*>("returning_player_note")->text(), "Otherwise, please select your name from the list.");
     EXPECT_EQ(form->player_name_textbox->geometry(), QRect(344, 92, 153, 27));
     EXPECT_EQ(form->ok_button->text(), "OK");
     EXPECT_FALSE(form->ok_button->isEnabled());
@@ -636,8 +636,8 @@ TEST_F(Goodbye, ShowsTheFirstNameAndThereIsOnlyEverOne)
     EXPECT_EQ(goodbye->windowTitle(), "  Quizzora Help ");
     EXPECT_EQ(goodbye->goodbye_label->text(), "Goodbye, Mary!!!");
     EXPECT_EQ(goodbye->enjoy_label->text(), "Hope you enjoyed playing!");
-    EXPECT_EQ(goodbye->CONTINUE_COMMAND->text(), "Exit");
-    EXPECT_EQ(goodbye->CONTINUE_COMMAND->geometry(), QRect(288, 272, 65, 25));
+    EXPECT_EQ(goodbye->exit_button->text(), "Exit");
+    EXPECT_EQ(goodbye->exit_button->geometry(), QRect(288, 272, 65, 25));
 }
 
 TEST_F(Goodbye, AFirstNameTooLongForTheBoardIsCutShortAndKeepsItsExclamationMarks)
@@ -665,7 +665,7 @@ TEST_F(Goodbye, ExitOrClosingEndsTheProgramWithNoOtherClosingHandler)
         GoodbyeScreen* goodbye = open_screens<GoodbyeScreen>().value(0);
         ASSERT_NE(goodbye, nullptr);
         if (by_exit_button)
-            QTest::mouseClick(goodbye->CONTINUE_COMMAND, Qt::LeftButton);
+            QTest::mouseClick(goodbye->exit_button, Qt::LeftButton);
         else
             goodbye->close();
         EXPECT_EQ(exit_code, 0);
@@ -711,16 +711,16 @@ TEST_F(About, OneBoxAtATimeOnTheSplashPicture)
     EXPECT_EQ(open_screens<AboutBox>().size(), 1);
     EXPECT_EQ(first->size(), QSize(536, 284));
     EXPECT_TRUE(first->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(first->Label1->text(), "Quizzora");
-    EXPECT_EQ(first->Label5->text(), "Version 1.0");
+    EXPECT_EQ(first->title_label->text(), "Quizzora");
+    EXPECT_EQ(first->version_label->text(), "Version 1.0");
 }
 
 TEST_F(About, ClosesOnAClickOnItselfOrItsTitleButNotOnTheVersion)
 {
     AboutBox* box = AboutBox::show_about(t.program);
-    QTest::mouseClick(box->Label5, Qt::LeftButton);
+    QTest::mouseClick(box->version_label, Qt::LeftButton);
     EXPECT_TRUE(box->isVisible());
-    QTest::mouseClick(box->Label1, Qt::LeftButton);
+    QTest::mouseClick(box->title_label, Qt::LeftButton);
     EXPECT_FALSE(box->isVisible());
 
     box = AboutBox::show_about(t.program);

@@ -56,8 +56,8 @@ TEST_F(WelcomeScreenTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrien
     EXPECT_TRUE(welcome->isVisible());
     EXPECT_EQ(welcome->windowTitle(), " Welcome to Quizzora !");
     EXPECT_EQ(welcome->welcome_label->text(), "Welcome to Quizzora Ann Lee");
-    EXPECT_EQ(welcome->Label1->text(), "Pick One:");
-    EXPECT_EQ(welcome->Label4->text(), "To learn more please access the \"Help\" menu at the top of the form.");
+    EXPECT_EQ(welcome->pick_one_label->text(), "Pick One:");
+    EXPECT_EQ(welcome->help_note_label->text(), "To learn more please access the \"Help\" menu at the top of the form.");
     const QStringList captions = {"Study Vocabulary",
                                   "Level One - Take Vocabulary Quiz",
                                   "Level Two - Take Vocabulary Quiz  - Type Two",
@@ -65,14 +65,14 @@ TEST_F(WelcomeScreenTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrien
                                   "Level Four - Play Vocabulary Matching Game",
                                   "Level Five - Take \"Type In The Answer\" Quiz"};
     for (int i = 0; i < 6; ++i) {
-        QRadioButton* option = welcome->findChild<QRadioButton*>(QStringLiteral("tolvane_optionbutton_%1").arg(i));
+        QRadioButton* option = welcome->findChild<QRadioButton*>(QStringLiteral("level_option_%1").arg(i));
         ASSERT_NE(option, nullptr);
         EXPECT_EQ(option->text(), captions[i]);
         EXPECT_TRUE(option->isEnabled());
         EXPECT_FALSE(option->isChecked());
         EXPECT_EQ(option->geometry(), QRect(110, 83 + 32 * i, 401, 25));
     }
-    EXPECT_EQ(welcome->focusWidget(), welcome->Text2);
+    EXPECT_EQ(welcome->focusWidget(), welcome->focus_box);
 
     // Places (twips / 15), fonts and colours of the other controls.
     struct Look {
@@ -84,9 +84,9 @@ TEST_F(WelcomeScreenTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrien
     };
     const Look looks[] = {
         {welcome->welcome_label, QRect(110, 32, 0, 0), 14.25, true, Qt::white},
-        {welcome->Label1, QRect(110, 59, 81, 25), 12, true, Qt::white},
-        {welcome->Label4, QRect(110, 270, 411, 25), 9.75, false, Qt::yellow},
-        {welcome->tolvane_optionbutton[3], QRect(110, 179, 401, 25), 12, false, Qt::white},
+        {welcome->pick_one_label, QRect(110, 59, 81, 25), 12, true, Qt::white},
+        {welcome->help_note_label, QRect(110, 270, 411, 25), 9.75, false, Qt::yellow},
+        {welcome->level_options[3], QRect(110, 179, 401, 25), 12, false, Qt::white},
     };
     for (const Look& look : looks) {
         SCOPED_TRACE(look.control->objectName().toStdString());
@@ -100,8 +100,8 @@ TEST_F(WelcomeScreenTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrien
         EXPECT_EQ(look.control->palette().color(QPalette::WindowText), look.colour);
     }
     EXPECT_EQ(welcome->welcome_label->size(), welcome->welcome_label->sizeHint());
-    EXPECT_EQ(welcome->Text2->geometry(), QRect(38, 272, 6, 25));
-    EXPECT_FALSE(welcome->Text2->hasFrame());
+    EXPECT_EQ(welcome->focus_box->geometry(), QRect(38, 272, 6, 25));
+    EXPECT_FALSE(welcome->focus_box->hasFrame());
 
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     const auto& note = t.prompt.asked[0];
@@ -160,7 +160,7 @@ TEST_F(WelcomeScreenTest, LevelsFourAndFiveNeedTenMarkedWordsOnTheMarkedWords)
         t.program.state.marked_count = c.marked_count;
         std::unique_ptr<WelcomeScreen> welcome(make());
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(welcome->tolvane_optionbutton[i]->isEnabled(), i < 4 || c.enabled)
+            EXPECT_EQ(welcome->level_options[i]->isEnabled(), i < 4 || c.enabled)
                 << c.subject << " " << c.marked_count << " option " << i;
     }
     EXPECT_TRUE(t.prompt.asked.empty());
@@ -170,7 +170,7 @@ TEST_F(WelcomeScreenTest, ClickingAnOptionOpensItsLevelWithoutTheGoodbyeScreen)
 {
     for (int level : {0, 3, 5}) {
         QPointer<WelcomeScreen> welcome = make();
-        QRadioButton* option = welcome->tolvane_optionbutton[level];
+        QRadioButton* option = welcome->level_options[level];
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
         EXPECT_EQ(t.program.state.current_level, level);
         EXPECT_TRUE(t.program.state.switching_screens);
@@ -186,11 +186,11 @@ TEST_F(WelcomeScreenTest, TabReachesTheOptionsWithoutChoosingAndAnArrowKeyChoose
     QPointer<WelcomeScreen> welcome = make();
     welcome->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
-    QTest::keyClick(welcome->Text2, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), welcome->tolvane_optionbutton[0]);
+    QTest::keyClick(welcome->focus_box, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), welcome->level_options[0]);
     EXPECT_EQ(shown_window("level_screen_0"), nullptr);
-    EXPECT_FALSE(welcome->tolvane_optionbutton[0]->isChecked());
-    QTest::keyClick(welcome->tolvane_optionbutton[0], Qt::Key_Down);
+    EXPECT_FALSE(welcome->level_options[0]->isChecked());
+    QTest::keyClick(welcome->level_options[0], Qt::Key_Down);
     EXPECT_EQ(t.program.state.current_level, 1);
     EXPECT_NE(shown_window("level_screen_1"), nullptr);
     EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
@@ -212,7 +212,7 @@ TEST_F(WelcomeScreenTest, ArrowKeysGoRoundTheGroupSkippingDisabledOptions)
         t.program.state.current_subject = c.subject;
         t.program.state.marked_count = c.marked_count;
         QPointer<WelcomeScreen> welcome = make();
-        QTest::keyClick(welcome->tolvane_optionbutton[c.from], c.key);
+        QTest::keyClick(welcome->level_options[c.from], c.key);
         EXPECT_EQ(t.program.state.current_level, c.level) << c.from << " " << c.key;
         EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -253,8 +253,8 @@ TEST_F(WelcomeScreenTest, SpaceChoosesTheFocusedOption)
 {
     t.program.state.current_level = 0;
     WelcomeScreen* welcome = make();
-    welcome->tolvane_optionbutton[0]->setFocus();
-    QTest::keyClick(welcome->tolvane_optionbutton[0], Qt::Key_Space);
+    welcome->level_options[0]->setFocus();
+    QTest::keyClick(welcome->level_options[0], Qt::Key_Space);
     EXPECT_NE(shown_window("level_screen_0"), nullptr);
 }
 
@@ -270,7 +270,7 @@ TEST_F(WelcomeScreenTest, ExitAsksAndYesLeavesTheWelcomeScreenOpenBehindTheGoodb
     exit->trigger();
     EXPECT_NE(shown_window("goodbye_screen"), nullptr);
     EXPECT_TRUE(welcome->isVisible());
-    EXPECT_TRUE(welcome->tolvane_optionbutton[2]->isEnabled());
+    EXPECT_TRUE(welcome->level_options[2]->isEnabled());
 }
 
 TEST_F(WelcomeScreenTest, ClosingTheWindowOpensTheGoodbyeScreen)

@@ -159,7 +159,7 @@ TEST_F(ShippedWordBank, RightLettersAreSpreadEvenly)
 // Levels Two and Five blank the word out of the first definition line and ask for it.
 TEST_F(ShippedWordBank, FirstDefinitionLineHoldsTheWordToBlankOut)
 {
-    const WordBank blanked = read_word_bank_bytes(*bytes, WordBankVariant::for_level(5));
+    const WordBank blanked = read_word_bank_bytes(*bytes, WordBankVariant::definition_first());
     for (int w = 1; w <= WordBank::max_bank_records; ++w) {
         const QString word = quiz_word(bank->entry(w).word_line);
         const QString first_line = bank->entry(w).definition.section(QLatin1Char('\n'), 0, 0);

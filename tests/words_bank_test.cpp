@@ -2,6 +2,7 @@
 // forms, and what it does with damaged records and a missing file.
 #include "support/fakes.h"
 #include "support/qt_printing.h"
+#include "core/game/level_rules.h"
 #include "core/words/word_bank.h"
 
 #include <QFile>
@@ -80,7 +81,7 @@ TEST(WordBankReader, EachScreenKeepsItsOwnForm)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        const WordEntry entry = read_word_bank_bytes(bytes, WordBankVariant::for_level(c.level)).entry(1);
+        const WordEntry entry = read_word_bank_bytes(bytes, levels::rules(c.level).word_bank).entry(1);
         EXPECT_EQ(entry.word_line, c.word_line);
         EXPECT_EQ(entry.definition, c.definition);
         EXPECT_EQ(!entry.prompt.isEmpty(), c.has_prompt);
@@ -93,9 +94,9 @@ TEST(WordBankReader, LineEightAsLastLineKeepsItsMarkOnlyInTheBlankedForm)
 {
     const QByteArray bytes = record(QStringLiteral("abate (v.)"), QStringLiteral("A"),
                                     {QStringLiteral("It abated.$")});
-    EXPECT_EQ(read_word_bank_bytes(bytes, WordBankVariant::for_level(1)).entry(1).definition,
+    EXPECT_EQ(read_word_bank_bytes(bytes, levels::rules(1).word_bank).entry(1).definition,
               QStringLiteral("It abated."));
-    EXPECT_EQ(read_word_bank_bytes(bytes, WordBankVariant::for_level(2)).entry(1).definition,
+    EXPECT_EQ(read_word_bank_bytes(bytes, levels::rules(2).word_bank).entry(1).definition,
               QStringLiteral("It _____d.$"));
 }
 
@@ -205,7 +206,7 @@ TEST(WordBankReader, DamagedRecordIsSkippedAndReportedWithoutShiftingTheRest)
 TEST(WordBankReader, MissingFileIsReportedInPlainWords)
 {
     TestProgram t;
-    const WordBank bank = read_word_bank(t.program.working_dir, WordBankVariant::for_level(1));
+    const WordBank bank = read_word_bank(t.program.working_dir, levels::rules(1).word_bank);
     EXPECT_FALSE(bank.opened);
     EXPECT_EQ(bank.record_count, 0);
     EXPECT_TRUE(bank.entry(1).empty());
@@ -219,7 +220,7 @@ TEST(WordBankReader, ReadsTheFileFromTheWorkingFolder)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(numbered_records(2));
     file.close();
-    const WordBank bank = read_word_bank(t.program.working_dir, WordBankVariant::for_level(4));
+    const WordBank bank = read_word_bank(t.program.working_dir, levels::rules(4).word_bank);
     EXPECT_TRUE(bank.opened);
     EXPECT_EQ(bank.entry(2).word_line, QStringLiteral("word2"));
     EXPECT_EQ(bank.entry(2).right_meaning(), QStringLiteral("two"));

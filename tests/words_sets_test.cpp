@@ -1,9 +1,11 @@
 // The random draws and the word set of every level screen and subject: which
 // words a game takes, in which order, and where the generator is reseeded.
+#include "core/game/level_rules.h"
+#include "core/words/subjects.h"
 #include "core/support/random_source.h"
 #include "core/players/shared_state.h"
 #include "support/fakes.h"
-#include "core/words/word_sets.h"
+#include "core/game/word_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -162,7 +164,7 @@ TEST(GameWords, ReseedPointsAtLoad)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " subject " << c.subject);
         LoggingRandom random;
-        GameWords::draw_at_load(c.level, c.subject, random);
+        GameWords::draw_at_load(levels::rules(c.level), c.subject, random);
         EXPECT_EQ(random.log, c.log);
     }
 }
@@ -179,7 +181,7 @@ TEST(GameWords, ReseedPointsWithinAGame)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " subject " << c.subject);
         LoggingRandom load;
-        GameWords words = GameWords::draw_at_load(c.level, c.subject, load);
+        GameWords words = GameWords::draw_at_load(levels::rules(c.level), c.subject, load);
         words.take_marked_words(state);
         LoggingRandom random;
         if (c.level == 2)
@@ -196,7 +198,7 @@ TEST(GameWords, WordListsGiveTheirTwentyWordsOnEveryScreen)
         for (int list : {1, 17, 42}) {
             SCOPED_TRACE(testing::Message() << "level " << level << " list " << list);
             LoggingRandom random;
-            GameWords words = GameWords::draw_at_load(level, list, random);
+            GameWords words = GameWords::draw_at_load(levels::rules(level), list, random);
             words.take_marked_words(with_marked(30));  // changes nothing on a word list
             ASSERT_EQ(words.question_count(), 20);
             const std::vector<int> shown = items(words);
@@ -222,7 +224,7 @@ TEST(GameWords, RandomSubjectTakesTheDrawnSet)
     for (int level = 0; level <= 5; ++level) {
         SCOPED_TRACE(level);
         LoggingRandom random;
-        const GameWords words = GameWords::draw_at_load(level, 0, random);
+        const GameWords words = GameWords::draw_at_load(levels::rules(level), 0, random);
         const TwentyNumbers& set = words.random_set();
         EXPECT_EQ(items(words), places(set, 1, 20));
         if (level != 0) {  // two blocks of ten, each ascending
@@ -240,7 +242,7 @@ TEST(GameWords, MarkedWordsOnEachScreen)
     for (int level : {0, 1, 2, 3}) {
         SCOPED_TRACE(level);
         LoggingRandom random;
-        GameWords words = GameWords::draw_at_load(level, -1, random);
+        GameWords words = GameWords::draw_at_load(levels::rules(level), -1, random);
         words.take_marked_words(state);
         std::vector<int> expected;
         for (int i : marked)
@@ -250,7 +252,7 @@ TEST(GameWords, MarkedWordsOnEachScreen)
     for (int level : {4, 5}) {
         SCOPED_TRACE(level);
         LoggingRandom random;
-        GameWords words = GameWords::draw_at_load(level, -1, random);
+        GameWords words = GameWords::draw_at_load(levels::rules(level), -1, random);
         words.take_marked_words(state);
         EXPECT_EQ(words.round_count(), 2);
         EXPECT_EQ(words.question_count(), 20);
@@ -282,23 +284,23 @@ TEST(GameWords, MarkedWordsBelowTheMinimumGiveNoGame)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " marked " << c.marked);
         LoggingRandom random;
-        GameWords words = GameWords::draw_at_load(c.level, -1, random);
+        GameWords words = GameWords::draw_at_load(levels::rules(c.level), -1, random);
         EXPECT_EQ(words.question_count(), 0);  // nothing until the marks are read
         words.take_marked_words(with_marked(c.marked));
         EXPECT_EQ(words.question_count(), c.questions);
         EXPECT_EQ(words.item_word(1) != 0, c.questions > 0);
     }
-    EXPECT_EQ(GameWords::minimum_marked(0), 1);
-    EXPECT_EQ(GameWords::minimum_marked(3), 1);
-    EXPECT_EQ(GameWords::minimum_marked(4), 10);
-    EXPECT_EQ(GameWords::minimum_marked(5), 10);
+    EXPECT_EQ(levels::rules(0).minimum_marked, 1);
+    EXPECT_EQ(levels::rules(3).minimum_marked, 1);
+    EXPECT_EQ(levels::rules(4).minimum_marked, 10);
+    EXPECT_EQ(levels::rules(5).minimum_marked, 10);
 }
 
 TEST(GameWords, LaterMarkingDoesNotChangeTheGame)
 {
     SharedState state = with_marked(12);
     LoggingRandom random;
-    GameWords words = GameWords::draw_at_load(1, -1, random);
+    GameWords words = GameWords::draw_at_load(levels::rules(1), -1, random);
     words.take_marked_words(state);
     state.marked_count = 2;
     state.marked_words[1] = 700;
@@ -309,7 +311,7 @@ TEST(GameWords, LaterMarkingDoesNotChangeTheGame)
 TEST(GameWords, LevelTwoDrawsAWholeListOrderAndChoiceOrders)
 {
     LoggingRandom random;
-    GameWords words = GameWords::draw_at_load(2, 5, random);
+    GameWords words = GameWords::draw_at_load(levels::rules(2), 5, random);
     EXPECT_EQ(sorted(places(words.question_order(), 1, 20)), range(1, 20));
     EXPECT_EQ(words.item_word(1), 80 + words.question_order()[1]);
     EXPECT_EQ(sorted(words.choice_order()), range(0, 5));
@@ -320,7 +322,7 @@ TEST(GameWords, LevelTwoDrawsAWholeListOrderAndChoiceOrders)
 TEST(GameWords, LevelFourRoundsAndMeaningSlots)
 {
     LoggingRandom random;
-    GameWords words = GameWords::draw_at_load(4, 2, random);
+    GameWords words = GameWords::draw_at_load(levels::rules(4), 2, random);
     EXPECT_EQ(sorted(words.meaning_slots()), range(0, 10));
     std::vector<int> second_round;
     for (int k = 11; k <= 20; ++k)
@@ -330,13 +332,32 @@ TEST(GameWords, LevelFourRoundsAndMeaningSlots)
     EXPECT_EQ(sorted(words.meaning_slots()), range(0, 10));
 }
 
-TEST(GameWords, UnknownLevelOrSubjectGivesNoGame)
+// A game in rounds asks the marked words of every round it will play, also
+// those of rounds drawn only when they start, and never the words after them.
+TEST(GameWords, MarkedWordsOfEveryRoundBelongToTheGameFromTheStart)
 {
-    const std::pair<int, int> cases[] = {{1, 43}, {1, -2}, {6, 1}, {-1, 1}};
+    for (const int level : {4, 5}) {
+        for (const int marked : {10, 19, 20, 25}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << " marked " << marked);
+            const SharedState state = with_marked(marked);
+            LoggingRandom random;
+            GameWords words = GameWords::draw_at_load(levels::rules(level), subjects::marked_words, random);
+            words.take_marked_words(state);
+            const int played = 10 * (marked / 10);
+            std::vector<int> expected(state.marked_words.begin() + 1, state.marked_words.begin() + played + 1);
+            EXPECT_EQ(sorted(words.words_in_game()), expected);
+            EXPECT_EQ(words.round_count(), marked / 10);
+        }
+    }
+}
+
+TEST(GameWords, UnknownSubjectGivesNoGame)
+{
+    const std::pair<int, int> cases[] = {{1, 43}, {1, -2}, {4, 43}, {5, -2}};
     for (const auto& [level, subject] : cases) {
         SCOPED_TRACE(testing::Message() << "level " << level << " subject " << subject);
         LoggingRandom random;
-        GameWords words = GameWords::draw_at_load(level, subject, random);
+        GameWords words = GameWords::draw_at_load(levels::rules(level), subject, random);
         words.take_marked_words(with_marked(20));
         EXPECT_EQ(words.question_count(), 0);
         EXPECT_EQ(words.item_word(1), 0);

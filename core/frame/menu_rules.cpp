@@ -1,6 +1,7 @@
 #include "core/frame/menu_rules.h"
 
-#include "core/words/word_sets.h"
+#include "core/game/level_rules.h"
+#include "core/words/subjects.h"
 
 #include <algorithm>
 #include <array>
@@ -50,11 +51,12 @@ const std::array<const char*, 10> spelled_numbers = {"One", "Two", "Three", "Fou
 const std::array<const char*, 4> group_item_names = {"subject_menu", "subject_menu_two", "subject_menu_three",
                                                      "subject_menu_four"};
 
-bool is_word_list(int subject) { return subject >= 1 && subject <= word_list_count; }
-
 }  // namespace
 
-FramedScreen level_screen(int level) { return static_cast<FramedScreen>(std::clamp(level, 0, 5)); }
+FramedScreen level_screen(int level)
+{
+    return static_cast<FramedScreen>(std::clamp(level, levels::study_words, levels::last_level));
+}
 
 QStringList sound_captions() { return {QStringLiteral("On"), QStringLiteral("Off")}; }
 
@@ -69,7 +71,7 @@ QString level_caption(FramedScreen screen, int level)
 
 QString word_list_caption(FramedScreen screen, int list)
 {
-    if (!is_word_list(list))
+    if (!subjects::is_word_list(list))
         return {};
     const auto& one_blank = one_blank_lists[screen_index(screen)];
     QString prefix;
@@ -99,11 +101,11 @@ QString group_item_name(int group) { return QString::fromLatin1(group_item_names
 
 QString subject_item_name(int subject)
 {
-    if (subject == -1)
+    if (subjects::is_marked_words(subject))
         return QStringLiteral("marked_menu");
-    if (subject == 0)
+    if (subjects::is_random_set(subject))
         return QStringLiteral("all_menu");
-    if (!is_word_list(subject))
+    if (!subjects::is_word_list(subject))
         return {};
     const int group = group_of_list(subject);
     return group_item_name(group) + QLatin1Char('_') + QString::number(subject - group_first_list(group));
@@ -111,38 +113,29 @@ QString subject_item_name(int subject)
 
 bool has_unmark_this_item(FramedScreen screen)
 {
-    return screen != FramedScreen::level_four && screen != FramedScreen::scores;
+    return screen != FramedScreen::scores && levels::rules(static_cast<int>(screen)).has_unmark_this_word;
 }
 
 MenuState menu_state(FramedScreen screen, int current_level, int current_subject, int marked_count)
 {
     MenuState state;
-    const bool few_marked = marked_count < 10;
-    switch (screen) {
-    case FramedScreen::level_four:
-    case FramedScreen::level_five:
-        state.marked_enabled = !few_marked;
-        break;
-    case FramedScreen::scores:
-        state.marked_enabled = marked_count != 0 && !((current_level == 4 || current_level == 5) && few_marked);
-        break;
-    default:
-        state.marked_enabled = marked_count != 0;
-        break;
+    // The scores screen judges the marked words by the level just played; a
+    // level screen by its own level.
+    const bool scores = screen == FramedScreen::scores;
+    const int level = scores ? current_level : static_cast<int>(screen);
+    const int screen_minimum = scores ? 0 : levels::rules(level).minimum_marked;
+    state.marked_enabled = marked_count >= levels::rules(level).minimum_marked;
+    // A level that needs more marked words than this screen's own is withheld
+    // while the marked words are the subject and too few are marked.
+    for (int other = 0; other < level_item_count; ++other) {
+        const int needed = levels::rules(other).minimum_marked;
+        state.level_enabled[static_cast<size_t>(other)] =
+            !(subjects::is_marked_words(current_subject) && marked_count < needed && screen_minimum < needed);
     }
-    const bool applies_level_rule = screen != FramedScreen::level_four && screen != FramedScreen::level_five;
-    state.levels_four_five_enabled = !(applies_level_rule && current_subject == -1 && few_marked);
-    state.unmark_this_enabled = has_unmark_this_item(screen) && current_subject == -1;
-    state.checked_level = current_level >= 0 && current_level < level_item_count ? current_level : -1;
-    state.checked_subject = current_subject == -1 || current_subject == 0 || is_word_list(current_subject)
-                                ? current_subject
-                                : -2;
+    state.unmark_this_enabled = has_unmark_this_item(screen) && subjects::is_marked_words(current_subject);
+    state.checked_level = levels::exists(current_level) ? current_level : -1;
+    state.checked_subject = subjects::kind_of(current_subject) != subjects::Kind::none ? current_subject : -2;
     return state;
-}
-
-bool marked_game_possible(int level, int subject, int marked_on_record)
-{
-    return subject != -1 || marked_on_record >= GameWords::minimum_marked(level);
 }
 
 }  // namespace menu_rules

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QString>
 #include <QStringList>
 
@@ -54,17 +56,12 @@ bool has_unmark_this_item(FramedScreen screen);
 // What set_menu_state gives a screen.
 struct MenuState {
     bool marked_enabled = true;
-    bool levels_four_five_enabled = true;
+    std::array<bool, level_item_count> level_enabled{true, true, true, true, true, true};
     bool unmark_this_enabled = false;  // only meaningful where the item exists
     int checked_level = -1;            // level item with the check mark, -1 none
     int checked_subject = -2;          // subject value whose item is checked, -2 none
 };
 
 MenuState menu_state(FramedScreen screen, int current_level, int current_subject, int marked_count);
-
-// Whether a move to a game of `level` on `subject` can be filled by the marks
-// on record (marked_on_record: the number of 1s in word_marks). Any subject but
-// the marked words always can.
-bool marked_game_possible(int level, int subject, int marked_on_record);
 
 }  // namespace menu_rules

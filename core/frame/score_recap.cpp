@@ -1,5 +1,8 @@
 #include "core/frame/score_recap.h"
 
+#include "core/game/level_rules.h"
+#include "core/words/subjects.h"
+
 #include "core/players/shared_state.h"
 
 #include <utility>
@@ -76,11 +79,10 @@ std::int64_t ScoreRecap::score_count(int level) const
 ScoresButtons scores_buttons(int current_level, int current_subject, int marked_count)
 {
     ScoresButtons shown;
-    const bool too_few_for_four_and_five =
-        current_subject == SharedState::marked_subject && marked_count < 10 && current_level > 2;
-    if (current_level >= ScoreRecap::last_level || too_few_for_four_and_five)
+    const int next_level = current_level + 1;
+    if (!levels::exists(next_level) || !levels::marked_game_possible(next_level, current_subject, marked_count))
         shown.next_level = false;
-    if (current_subject < 1 || current_subject >= SharedState::word_list_count)
+    if (!subjects::is_word_list(current_subject) || current_subject == subjects::last_word_list)
         shown.next_list = false;
     return shown;
 }

@@ -2,20 +2,17 @@
 
 #include "core/players/player_files.h"
 #include "core/players/shared_state.h"
-#include "core/words/word_sets.h"
+#include "core/game/word_sets.h"
 
 #include <cmath>
 
 namespace game_rules {
 
-bool is_word_list(int subject) { return subject >= 1 && subject <= SharedState::word_list_count; }
-bool is_marked_words(int subject) { return subject == SharedState::marked_subject; }
-
 QString subject_caption_part(int subject)
 {
-    if (is_marked_words(subject))
+    if (subjects::is_marked_words(subject))
         return QStringLiteral("Marked Words");
-    if (subject == SharedState::random_subject)
+    if (subjects::is_random_set(subject))
         return QStringLiteral("Random Set Of 20 Words");
     return QStringLiteral("Word List #") + QString::number(subject);
 }
@@ -33,7 +30,7 @@ QString game_caption(const QString& title, int subject, int question_number, int
 
 double right_answer_step(int subject, int question_count)
 {
-    if (is_marked_words(subject) && question_count > 0)
+    if (subjects::is_marked_words(subject) && question_count > 0)
         return 100.0 / question_count;
     return 5.0;
 }
@@ -46,46 +43,21 @@ int RunningScore::recorded() const { return round_score(static_cast<double>(valu
 
 QString RunningScore::label_text() const { return QStringLiteral("Score ") + QString::number(shown()); }
 
-CycleRules CycleRules::for_level(int level)
-{
-    CycleRules rules;
-    rules.level = level;
-    switch (level) {
-    case 0:  // Study Words: words only show; back to the welcome screen without a record
-        rules.answers = false;
-        rules.records_score = false;
-        break;
-    case 4:  // Level Four: rounds are its items; "Game Over" comes with the last one
-        rules.rounds_are_items = true;
-        rules.game_over_with_last_item = true;
-        rules.has_marking_panel = false;
-        break;
-    case 5:  // Level Five: rounds of ten; the record goes with "Game Over"
-        rules.records_at_game_over = true;
-        rules.round_length = 10;
-        break;
-    default:
-        break;
-    }
-    return rules;
-}
-
 namespace game_rules {
 
-int cycle_item_count(const CycleRules& rules, const GameWords& words)
+int cycle_item_count(const LevelRules& rules, const GameWords& words)
 {
     return rules.rounds_are_items ? words.round_count() : words.question_count();
 }
 
-int cycle_item_word(const CycleRules& rules, const GameWords& words, int k)
+int cycle_item_word(const LevelRules& rules, const GameWords& words, int k)
 {
-    constexpr int round_size = 10;
-    return words.item_word(rules.rounds_are_items ? round_size * (k - 1) + 1 : k);
+    return words.item_word(rules.rounds_are_items ? levels::round_size * (k - 1) + 1 : k);
 }
 
 }  // namespace game_rules
 
-GameCycle::GameCycle(const CycleRules& rules, int subject, int question_count)
+GameCycle::GameCycle(const LevelRules& rules, int subject, int question_count)
     : rules_(rules), subject_(subject), question_count_(question_count)
 {
     // A game of no items never starts: it is over before its first question.

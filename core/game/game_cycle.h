@@ -1,17 +1,16 @@
 #pragma once
 
+#include "core/game/level_rules.h"
+#include "core/words/subjects.h"
+
 #include <QString>
 
-// The rules that every level screen shares, without any window: the kinds of
-// subject, the captions, the running score and the item cycle of one game
-// (question, answer, "Game Over", the score record, the marking panel, leaving).
-// Each level screen (levels/level_screen.h) drives one GameCycle per load.
+// The rules that every level screen shares, without any window: the captions,
+// the running score and the item cycle of one game (question, answer, "Game
+// Over", the score record, the marking panel, leaving). Each level screen
+// (gui/levels/level_screen.h) drives one GameCycle per load.
 
 namespace game_rules {
-
-// Subject values: -1 the marked words, 0 a random set of 20 words, 1..42 word list n.
-bool is_word_list(int subject);
-bool is_marked_words(int subject);
 
 // "Word List #n", "Random Set Of 20 Words" or "Marked Words".
 QString subject_caption_part(int subject);
@@ -46,29 +45,13 @@ private:
     float value_ = 0.0f;
 };
 
-// How a level screen runs the shared cycle. The defaults are Level One's.
-struct CycleRules {
-    int level = 1;                       // 0 Study Words, 1..5 Levels One to Five
-    bool answers = true;                 // false: items only show (Study Words)
-    bool records_score = true;           // false: no score record (Study Words)
-    bool records_at_game_over = false;   // the record goes with the Continue that shows
-                                         // "Game Over" instead of the one after it
-    bool game_over_with_last_item = false;  // "Game Over" shows as soon as the last item
-                                            // is answered, without a Continue between
-    bool has_marking_panel = true;       // false: no panel on any subject
-    int round_length = 0;                // > 0: a new round begins after every this many items
-    bool rounds_are_items = false;       // the cycle's items are rounds of ten words (Level Four)
-
-    static CycleRules for_level(int level);
-};
-
 class GameWords;
 namespace game_rules {
 // The number of items the cycle runs through for a game on `words`: its
 // questions or cards, or its rounds where rounds are the items.
-int cycle_item_count(const CycleRules& rules, const GameWords& words);
+int cycle_item_count(const LevelRules& rules, const GameWords& words);
 // The first word of cycle item k.
-int cycle_item_word(const CycleRules& rules, const GameWords& words, int k);
+int cycle_item_word(const LevelRules& rules, const GameWords& words, int k);
 }  // namespace game_rules
 
 // The item cycle of one game, one per screen load.
@@ -91,14 +74,14 @@ public:
                          // whether the screen now waits (marking) or leaves (left)
     };
 
-    GameCycle(const CycleRules& rules, int subject, int question_count);
+    GameCycle(const LevelRules& rules, int subject, int question_count);
 
-    const CycleRules& rules() const { return rules_; }
+    const LevelRules& rules() const { return rules_; }
     Phase phase() const { return phase_; }
     int subject() const { return subject_; }
     int question_number() const { return question_number_; }
     int question_count() const { return question_count_; }
-    bool on_word_list() const { return game_rules::is_word_list(subject_); }
+    bool on_word_list() const { return subjects::is_word_list(subject_); }
     // The panel shows at the game end and waits for the player (a word list).
     bool marking_panel_waits() const { return rules_.has_marking_panel && on_word_list(); }
 
@@ -116,7 +99,7 @@ public:
     bool records_on(Step step) const;
 
 private:
-    CycleRules rules_;
+    const LevelRules& rules_;
     int subject_;
     int question_count_;
     int question_number_ = 1;

@@ -118,30 +118,36 @@ void cut_entry(const std::vector<RawLine>& lines, const WordBankVariant& variant
 
 } // namespace
 
-WordBankVariant WordBankVariant::for_level(int level)
+WordBankVariant WordBankVariant::study()
 {
     WordBankVariant variant;
-    switch (level) {
-    case 1:  // Level One: the multiple-choice quiz shows everything
-        variant = everything(QStringLiteral("  "));
-        break;
-    case 2:  // Level Two and Level Five ask for the word in its blanked definition
-    case 5:
-        variant.word_form = WordForm::QuizWord;
-        variant.definition_form = DefinitionForm::BlankedFirstLine;
-        break;
-    case 3:  // Level Three: flip cards, the lines run together
-        variant.definition_form = DefinitionForm::Joined;
-        break;
-    case 4:  // Level Four: words and their meanings only
-        variant.word_form = WordForm::BareWord;
-        variant.definition_form = DefinitionForm::None;
-        variant.keep_choices = true;
-        break;
-    default:  // Study Words
-        variant.separator = QStringLiteral("  ");
-        break;
-    }
+    variant.separator = QStringLiteral("  ");
+    return variant;
+}
+
+WordBankVariant WordBankVariant::multiple_choice() { return everything(QStringLiteral("  ")); }
+
+WordBankVariant WordBankVariant::definition_first()
+{
+    WordBankVariant variant;
+    variant.word_form = WordForm::QuizWord;
+    variant.definition_form = DefinitionForm::BlankedFirstLine;
+    return variant;
+}
+
+WordBankVariant WordBankVariant::flip_cards()
+{
+    WordBankVariant variant;
+    variant.definition_form = DefinitionForm::Joined;
+    return variant;
+}
+
+WordBankVariant WordBankVariant::matching()
+{
+    WordBankVariant variant;
+    variant.word_form = WordForm::BareWord;
+    variant.definition_form = DefinitionForm::None;
+    variant.keep_choices = true;
     return variant;
 }
 

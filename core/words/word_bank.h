@@ -43,9 +43,18 @@ struct WordBankVariant {
     bool keep_prompts = false;
     bool keep_choices = false;    // choices and right_choice
 
-    // The variant of the level screen 0..5 (0 Study Words, 1..5 Levels One to
-    // Five); Study Words for any other number.
-    static WordBankVariant for_level(int level);
+    // The forms the screens read (each level's is named in its level rules).
+    // Study Words: word line and definition, lines joined by two blanks.
+    static WordBankVariant study();
+    // The multiple-choice quiz: everything, definition lines joined by two blanks.
+    static WordBankVariant multiple_choice();
+    // The quizzes that start from the definition: the quiz word and the first
+    // definition line with that word blanked out.
+    static WordBankVariant definition_first();
+    // Flip cards: word line and definition, lines run together.
+    static WordBankVariant flip_cards();
+    // Matching: the bare word and its choices (the meaning is the right choice).
+    static WordBankVariant matching();
     // Everything: word line, prompt, choices, right choice, definition joined by `separator`.
     static WordBankVariant everything(const QString& separator);
 };

@@ -140,10 +140,10 @@ TitleCard make_title_card(QWidget* screen, Qt::WindowFlags flags, const QString&
     screen->setFixedSize(px(8040), px(4260));
 
     TitleCard card;
-    card.title = make_label(screen, QStringLiteral("Label1"), QStringLiteral("Quizzora"), comic_sans(27.75));
+    card.title = make_label(screen, QStringLiteral("title_label"), QStringLiteral("Quizzora"), comic_sans(27.75));
     card.title->setGeometry(title_place);
     card.title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    card.version = make_label(screen, QStringLiteral("Label5"), QStringLiteral("Version 1.0"), comic_sans(9.75, true));
+    card.version = make_label(screen, QStringLiteral("version_label"), QStringLiteral("Version 1.0"), comic_sans(9.75, true));
     card.version->setGeometry(version_place);
     return card;
 }

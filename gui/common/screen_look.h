@@ -77,8 +77,8 @@ QPushButton* make_button(QWidget* parent, const QString& object_name, const QStr
 // splash picture (with the given window flags) showing "Quizzora" in large
 // centred letters and "Version 1.0" below, at the given places.
 struct TitleCard {
-    QLabel* title = nullptr;    // Label1
-    QLabel* version = nullptr;  // Label5
+    QLabel* title = nullptr;
+    QLabel* version = nullptr;
 };
 TitleCard make_title_card(QWidget* screen, Qt::WindowFlags flags, const QString& window_title,
                           const QRect& title_place, const QRect& version_place);

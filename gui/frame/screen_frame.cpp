@@ -6,7 +6,8 @@
 #include "gui/common/player_prompt.h"
 #include "gui/common/program.h"
 #include "gui/frame/screen_switcher.h"
-#include "core/words/word_sets.h"
+#include "core/game/level_rules.h"
+#include "core/words/subjects.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -98,7 +99,7 @@ void ScreenFrame::build_subject_menu(QMenuBar* bar)
         subject_items_[subject + 1] = add_markable_item(into, subject_item_name(subject), caption,
                                                          [this, subject] { select_subject(subject); });
     };
-    add_subject(menu, -1, marked_caption);
+    add_subject(menu, subjects::marked_words, marked_caption);
     add_subject(menu, 0, all_caption);
     for (int group = 0; group < subject_group_count; ++group) {
         QMenu* lists = add_submenu(menu, indexed(QStringLiteral("grand_subject_menu"), group),
@@ -146,9 +147,9 @@ void ScreenFrame::set_menu_state()
     const SharedState& state = program_.state;
     const MenuState rules = menu_state(kind_, state.current_level, state.current_subject, state.marked_count);
     set_menu_state_initial();
-    subject_item(-1)->setEnabled(rules.marked_enabled);
-    level_items_[4]->setEnabled(rules.levels_four_five_enabled);
-    level_items_[5]->setEnabled(rules.levels_four_five_enabled);
+    subject_item(subjects::marked_words)->setEnabled(rules.marked_enabled);
+    for (int level = 0; level < level_item_count; ++level)
+        level_items_[static_cast<size_t>(level)]->setEnabled(rules.level_enabled[static_cast<size_t>(level)]);
     if (unmark_this_)
         unmark_this_->setEnabled(rules.unmark_this_enabled);
     if (QAction* level = level_item(rules.checked_level))
@@ -157,7 +158,7 @@ void ScreenFrame::set_menu_state()
         set_mark(subject, true);
 }
 
-void ScreenFrame::disable_marked_words() { subject_item(-1)->setEnabled(false); }
+void ScreenFrame::disable_marked_words() { subject_item(subjects::marked_words)->setEnabled(false); }
 
 QAction* ScreenFrame::item(const QString& name) const
 {
@@ -171,18 +172,21 @@ QAction* ScreenFrame::level_item(int level) const
 
 QAction* ScreenFrame::subject_item(int subject) const
 {
-    return subject >= -1 && subject <= word_list_count ? subject_items_[subject + 1] : nullptr;
+    return subjects::kind_of(subject) != subjects::Kind::none ? subject_items_[subject + 1] : nullptr;
 }
 
 bool ScreenFrame::refuse_marked_game(int level, int subject)
 {
     const int on_record = marks_on_record(program_.state);
-    if (marked_game_possible(level, subject, on_record))
+    if (levels::marked_game_possible(level, subject, on_record))
         return false;
+    const LevelRules& rules = levels::rules(level);
     const QString text =
-        GameWords::minimum_marked(level) >= 10
-            ? QStringLiteral("Levels Four and Five need at least 10 marked words, and you have %1 marked right now. "
+        rules.minimum_marked > 1
+            ? QStringLiteral("%1 needs at least %2 marked words, and you have %3 marked right now. "
                              "Please pick another level or subject.")
+                  .arg(rules.name)
+                  .arg(rules.minimum_marked)
                   .arg(on_record)
             : QStringLiteral("You have no marked words right now. Please pick another subject.");
     if (program_.prompt)
@@ -192,10 +196,9 @@ bool ScreenFrame::refuse_marked_game(int level, int subject)
 
 void ScreenFrame::select_level(int level)
 {
-    if (level < 0 || level >= level_item_count || refuse_marked_game(level, program_.state.current_subject))
+    if (!levels::exists(level) || refuse_marked_game(level, program_.state.current_subject))
         return;
-    program_.state.current_level = static_cast<int16_t>(level);
-    start_new_game(level);
+    start_new_game(level, program_.state.current_subject);
 }
 
 void ScreenFrame::select_subject(int subject)
@@ -207,19 +210,29 @@ void ScreenFrame::select_subject(int subject)
     const int level = kind_ == FramedScreen::scores ? program_.state.current_level : static_cast<int>(kind_);
     if (refuse_marked_game(level, subject))
         return;
-    program_.state.current_subject = static_cast<int16_t>(subject);
-    start_new_game(level);
+    start_new_game(level, subject);
 }
 
 // The game on this screen is abandoned: its running score goes to 0 and the
-// level's screen opens (this one again when it is the same level). No file is
-// ever held open between events, so there is none to close first.
-void ScreenFrame::start_new_game(int level)
+// level's screen opens on the subject (this one again when it is the same
+// level). Level and subject change only once the new screen is open: when it
+// cannot open, the game on screen goes on exactly as it was. No file is ever
+// held open between events, so there is none to close first.
+void ScreenFrame::start_new_game(int level, int subject)
 {
-    if (hooks.reset_running_score)
-        hooks.reset_running_score();
-    if (program_.screens)
-        program_.screens->switch_screen(screen_, level);
+    SharedState& state = program_.state;
+    const int16_t old_level = state.current_level;
+    const int16_t old_subject = state.current_subject;
+    // The new screen reads both as it loads.
+    state.current_level = static_cast<int16_t>(level);
+    state.current_subject = static_cast<int16_t>(subject);
+    if (program_.screens && program_.screens->switch_screen(screen_, level)) {
+        if (hooks.reset_running_score)
+            hooks.reset_running_score();
+        return;
+    }
+    state.current_level = old_level;
+    state.current_subject = old_subject;
 }
 
 void ScreenFrame::select_sound(int index)

@@ -96,7 +96,7 @@ private:
     void build_options_menu(QMenuBar* bar);
     void set_menu_state_initial();
     bool refuse_marked_game(int level, int subject);
-    void start_new_game(int level);
+    void start_new_game(int level, int subject);
 
     QMainWindow* screen_;
     FramedScreen kind_;

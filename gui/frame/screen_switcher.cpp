@@ -1,5 +1,7 @@
 #include "gui/frame/screen_switcher.h"
 
+#include "core/game/level_rules.h"
+
 #include "gui/common/program.h"
 
 #include <QApplication>
@@ -41,7 +43,7 @@ void ScreenSwitcher::set_quit(Quit quit) { quit_ = std::move(quit); }
 
 bool ScreenSwitcher::has_level_screen(int level) const
 {
-    return level >= 0 && level <= 5 && factories_.count(level) > 0;
+    return levels::exists(level) && factories_.count(level) > 0;
 }
 
 bool ScreenSwitcher::has_screen(int target) const

@@ -17,8 +17,8 @@ public:
     // to the front unchanged. Gives the box shown.
     static AboutBox* show_about(Program& program);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* title_label = nullptr;
+    QLabel* version_label = nullptr;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -23,7 +23,7 @@ constexpr int x_left = 42;
 }  // namespace
 
 LevelOneScreen::LevelOneScreen(Program& program)
-    : LevelScreen(program, CycleRules::for_level(level_number), QStringLiteral("  Vocabulary Multiple Choice Quizzes"))
+    : LevelScreen(program, 1, QStringLiteral("  Vocabulary Multiple Choice Quizzes"))
 {
     setObjectName(QStringLiteral("level_one_screen"));
     QWidget* screen = area();
@@ -36,23 +36,23 @@ LevelOneScreen::LevelOneScreen(Program& program)
     options_ = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         auto* option = new QRadioButton(screen);
-        option->setObjectName(QStringLiteral("tolvane_optionbutton_%1").arg(i));
+        option->setObjectName(QStringLiteral("option_button_%1").arg(i));
         option->setFont(comic_sans(9.75, true));
         option->setGeometry(twips_rect(960, 1440 + 480 * i, 6000, 345));
         colour_option_button(option);
         options_->addButton(option, i);
-        tolvane_optionbutton[static_cast<size_t>(i)] = option;
+        option_buttons[static_cast<size_t>(i)] = option;
     }
     connect(options_, &QButtonGroup::idClicked, this, &LevelOneScreen::option_clicked);
 
-    Text1 = new QTextEdit(screen);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setFrameStyle(QFrame::NoFrame);
-    Text1->setFont(comic_sans(9.75));
-    Text1->setGeometry(twips_rect(5280, 600, 3735, 3615));
-    colour_text_box(Text1, white);
-    Text1->hide();
+    definition_box = new QTextEdit(screen);
+    definition_box->setObjectName(QStringLiteral("definition_box"));
+    definition_box->setReadOnly(true);
+    definition_box->setFrameStyle(QFrame::NoFrame);
+    definition_box->setFont(comic_sans(9.75));
+    definition_box->setGeometry(twips_rect(5280, 600, 3735, 3615));
+    colour_text_box(definition_box, white);
+    definition_box->hide();
 
     correct_image = new QLabel(screen);
     correct_image->setObjectName(QStringLiteral("correct_image"));
@@ -66,26 +66,26 @@ LevelOneScreen::LevelOneScreen(Program& program)
     incorrect_label->setGeometry(twips_rect(630, 3600, 375, 450));
     incorrect_label->hide();
 
-    CONTINUE_COMMAND->setFont(arial(9.75));
-    CONTINUE_COMMAND->setGeometry(twips_rect(960, 3900, 975, 375));
-    QPalette face = CONTINUE_COMMAND->palette();
+    continue_button()->setFont(arial(9.75));
+    continue_button()->setGeometry(twips_rect(960, 3900, 975, 375));
+    QPalette face = continue_button()->palette();
     face.setColor(QPalette::Button, white);
-    CONTINUE_COMMAND->setPalette(face);
+    continue_button()->setPalette(face);
 
-    total_game_score_label->setGeometry(twips_rect(2040, 3900, 1455, 375));
-    GAME_OVER->setGeometry(twips_rect(480, 1560, 8655, 1095));
+    score_label()->setGeometry(twips_rect(2040, 3900, 1455, 375));
+    game_over_label()->setGeometry(twips_rect(480, 1560, 8655, 1095));
 
-    Text2 = new QLineEdit(screen);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setFrame(false);
-    Text2->setGeometry(twips_rect(555, 4080, 90, 375));
+    focus_box = new QLineEdit(screen);
+    focus_box->setObjectName(QStringLiteral("focus_box"));
+    focus_box->setFrame(false);
+    focus_box->setGeometry(twips_rect(555, 4080, 90, 375));
     // Nothing is typed here: it only keeps the focus off the choices, so it
     // shows neither a caret nor a ground of its own.
-    Text2->setReadOnly(true);
-    Text2->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette clear = Text2->palette();
+    focus_box->setReadOnly(true);
+    focus_box->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette clear = focus_box->palette();
     clear.setColor(QPalette::Base, Qt::transparent);
-    Text2->setPalette(clear);
+    focus_box->setPalette(clear);
 
     // The question shows once the load has a game to show.
     hide_item();
@@ -98,17 +98,17 @@ void LevelOneScreen::show_item()
     word_label->setText(word.word_line);
     question_label->setText(word.prompt);
     for (int i = 0; i < 5; ++i) {
-        QRadioButton* option = tolvane_optionbutton[static_cast<size_t>(i)];
+        QRadioButton* option = option_buttons[static_cast<size_t>(i)];
         option->setText(word.choices[static_cast<size_t>(i + 1)]);
         option->setEnabled(true);
     }
     clear_options();
     word_label->show();
     question_label->show();
-    for (QRadioButton* option : tolvane_optionbutton)
+    for (QRadioButton* option : option_buttons)
         option->show();
-    // No choice is selected until the player picks one: the focus waits in Text2.
-    Text2->setFocus();
+    // No choice is selected until the player picks one: the focus waits in focus_box.
+    focus_box->setFocus();
 }
 
 void LevelOneScreen::option_clicked(int i)
@@ -120,14 +120,14 @@ void LevelOneScreen::option_clicked(int i)
     const int right_choice = answered.right_choice;
     const bool right = right_choice == i + 1;
 
-    Text1->setPlainText(answered.definition);
-    Text1->show();
-    Text1->raise();
-    if (marking_panel && cycle()->on_word_list())
-        marking_panel->set_box_value(cycle()->question_number() - 1,
+    definition_box->setPlainText(answered.definition);
+    definition_box->show();
+    definition_box->raise();
+    if (marking_panel() && cycle()->on_word_list())
+        marking_panel()->set_box_value(cycle()->question_number() - 1,
                                      program().state.word_marks[static_cast<size_t>(word)] == 1);
 
-    const int picked_top = tolvane_optionbutton[static_cast<size_t>(i)]->y();
+    const int picked_top = option_buttons[static_cast<size_t>(i)]->y();
     if (right) {
         correct_image->move(check_mark_left, picked_top - 9);
         correct_image->show();
@@ -136,20 +136,20 @@ void LevelOneScreen::option_clicked(int i)
         incorrect_label->show();
         // An entry without a right choice cannot show one.
         if (right_choice >= 1 && right_choice <= 5) {
-            correct_image->move(check_mark_left, tolvane_optionbutton[static_cast<size_t>(right_choice - 1)]->y() - 8);
+            correct_image->move(check_mark_left, option_buttons[static_cast<size_t>(right_choice - 1)]->y() - 8);
             correct_image->show();
         }
     }
     take_answer(right);
 
     clear_options();
-    for (QRadioButton* option : tolvane_optionbutton)
+    for (QRadioButton* option : option_buttons)
         option->setEnabled(false);
 }
 
 void LevelOneScreen::hide_feedback()
 {
-    Text1->hide();
+    definition_box->hide();
     correct_image->hide();
     incorrect_label->hide();
 }
@@ -158,14 +158,14 @@ void LevelOneScreen::hide_item()
 {
     word_label->hide();
     question_label->hide();
-    for (QRadioButton* option : tolvane_optionbutton)
+    for (QRadioButton* option : option_buttons)
         option->hide();
 }
 
 void LevelOneScreen::clear_options()
 {
     options_->setExclusive(false);
-    for (QRadioButton* option : tolvane_optionbutton)
+    for (QRadioButton* option : option_buttons)
         option->setChecked(false);
     options_->setExclusive(true);
 }

@@ -19,16 +19,15 @@ class LevelOneScreen : public LevelScreen {
 public:
     explicit LevelOneScreen(Program& program);
 
-    static constexpr int level_number = 1;
     static inline const QString title = QStringLiteral("  Level One  Quiz - Multiple-Choice - ");
 
     QLabel* word_label = nullptr;
     QLabel* question_label = nullptr;
-    std::array<QRadioButton*, 5> tolvane_optionbutton{};
-    QTextEdit* Text1 = nullptr;
+    std::array<QRadioButton*, 5> option_buttons{};
+    QTextEdit* definition_box = nullptr;
     QLabel* correct_image = nullptr;
     QLabel* incorrect_label = nullptr;
-    QLineEdit* Text2 = nullptr;  // holds the focus while a question waits
+    QLineEdit* focus_box = nullptr;  // holds the focus while a question waits
 
     // The click on option i (0..4).
     void option_clicked(int i);

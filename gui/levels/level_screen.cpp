@@ -21,36 +21,30 @@ using namespace screen_look;
 
 namespace {
 
-QString level_name(int level)
-{
-    static const char* const names[] = {"Study Words", "Level One", "Level Two",
-                                        "Level Three", "Level Four", "Level Five"};
-    return level >= 0 && level <= 5 ? QString::fromLatin1(names[level]) : QStringLiteral("This level");
-}
-
 QString words_text(int count)
 {
     return count == 1 ? QStringLiteral("1 marked word") : QStringLiteral("%1 marked words").arg(count);
 }
 
 // How many words of the game are missing from the word bank or damaged there.
+// Every word the game can ask counts, also those of rounds not drawn yet.
 int words_missing_from(const WordBank& bank, const GameWords& words)
 {
     int missing = 0;
-    for (int k = 1; k <= words.question_count(); ++k)
-        if (bank.entry(words.item_word(k)).empty())
+    for (const int word : words.words_in_game())
+        if (bank.entry(word).empty())
             ++missing;
     return missing;
 }
 
 }  // namespace
 
-LevelScreen::LevelScreen(Program& program, const CycleRules& rules, const QString& design_caption,
-                         int width_twips, int height_twips)
-    : program_(program), rules_(rules)
+LevelScreen::LevelScreen(Program& program, int level, const QString& design_caption, int width_twips,
+                         int height_twips)
+    : program_(program), rules_(levels::rules(level))
 {
     make_main_screen(this, design_caption, width_twips, height_twips);
-    frame_ = new ScreenFrame(this, menu_rules::level_screen(rules.level), program);
+    frame_ = new ScreenFrame(this, menu_rules::level_screen(rules_.number), program);
     frame_->hooks.reset_running_score = [this] { score_.reset(); };
     frame_->hooks.unmark_this_word = [this] { unmark_this_word(); };
     frame_->hooks.unmark_all_words = [this] { unmark_all_words(); };
@@ -59,34 +53,33 @@ LevelScreen::LevelScreen(Program& program, const CycleRules& rules, const QStrin
     area_->setObjectName(QStringLiteral("screen_area"));
     setCentralWidget(area_);
 
-    CONTINUE_COMMAND = new QPushButton(QStringLiteral("Continue"), area_);
-    CONTINUE_COMMAND->setObjectName(QStringLiteral("CONTINUE_COMMAND"));
-    CONTINUE_COMMAND->setAutoDefault(true);  // Enter, like the space bar, continues once it has the focus
-    CONTINUE_COMMAND->hide();
-    connect(CONTINUE_COMMAND, &QPushButton::clicked, this, &LevelScreen::continue_clicked);
+    continue_button_ = new QPushButton(QStringLiteral("Continue"), area_);
+    continue_button_->setObjectName(QStringLiteral("continue_button"));
+    continue_button_->setAutoDefault(true);  // Enter, like the space bar, continues once it has the focus
+    continue_button_->hide();
+    connect(continue_button_, &QPushButton::clicked, this, &LevelScreen::continue_clicked);
 
-    GAME_OVER = make_label(area_, QStringLiteral("GAME_OVER"),
-                           rules.level == 0 ? QStringLiteral("Study Session Over") : QStringLiteral("Game Over"),
-                           comic_sans(36, true), white);
-    GAME_OVER->setAlignment(Qt::AlignCenter);
-    GAME_OVER->hide();
+    game_over_label_ = make_label(area_, QStringLiteral("game_over_label"), rules_.game_over_text,
+                                  comic_sans(36, true), white);
+    game_over_label_->setAlignment(Qt::AlignCenter);
+    game_over_label_->hide();
 
-    if (rules.records_score) {
-        total_game_score_label = make_label(area_, QStringLiteral("total_game_score_label"), QString(),
-                                            comic_sans(12), yellow);
-        total_game_score_label->hide();
+    if (rules_.records_score) {
+        score_label_ = make_label(area_, QStringLiteral("score_label"), QString(), comic_sans(12), yellow);
+        score_label_->hide();
     }
-    if (rules.has_marking_panel) {
-        marking_panel = new MarkingPanel(area_, rules.level == 0 ? MarkingPanel::Instructions::study
-                                                                 : MarkingPanel::Instructions::quiz);
-        connect(marking_panel, &MarkingPanel::box_clicked, this, &LevelScreen::marking_box_clicked);
+    if (rules_.has_marking_panel) {
+        marking_panel_ = new MarkingPanel(area_, rules_.marking_instructions == MarkingInstructions::study
+                                                     ? MarkingPanel::Instructions::study
+                                                     : MarkingPanel::Instructions::quiz);
+        connect(marking_panel_, &MarkingPanel::box_clicked, this, &LevelScreen::marking_box_clicked);
     }
 
-    load_problem_label = make_label(area_, QStringLiteral("load_problem_label"), QString(), comic_sans(12), yellow);
-    load_problem_label->setGeometry(40, 40, 560, 220);
-    load_problem_label->setWordWrap(true);
-    load_problem_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    load_problem_label->hide();
+    load_problem_label_ = make_label(area_, QStringLiteral("load_problem_label"), QString(), comic_sans(12), yellow);
+    load_problem_label_->setGeometry(40, 40, 560, 220);
+    load_problem_label_->setWordWrap(true);
+    load_problem_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    load_problem_label_->hide();
 }
 
 LevelScreen::~LevelScreen() = default;
@@ -98,12 +91,12 @@ void LevelScreen::load()
     centre_on_screen(this);
     state.switching_screens = false;
     show_background(area_, sign_in_background);
-    if (marking_panel)
-        marking_panel->place();
+    if (marking_panel_)
+        marking_panel_->place();
     // The menu rules judge the marked words as the previous screen left them.
     frame_->set_menu_state();
-    words_ = GameWords::draw_at_load(rules_.level, state.current_subject, *program_.random);
-    bank_ = read_word_bank(program_.working_dir, word_bank_variant());
+    words_ = GameWords::draw_at_load(rules_, state.current_subject, *program_.random);
+    bank_ = read_word_bank(program_.working_dir, rules_.word_bank);
     show();
 
     if (!bank_.opened) {
@@ -138,9 +131,9 @@ void LevelScreen::load()
 
 bool LevelScreen::read_marks_at_load()
 {
-    // Study Words and Levels One and Two read the marks at every load, the
-    // others only for a game on the marked words.
-    const bool reads = rules_.level <= 2 || game_rules::is_marked_words(program_.state.current_subject);
+    // Some levels read the marks at every load, the others only for a game on
+    // the marked words.
+    const bool reads = rules_.reads_marks_at_every_load || subjects::is_marked_words(program_.state.current_subject);
     if (!reads)
         return true;
     PlayerFiles files(program_.state, program_.working_dir);
@@ -160,22 +153,22 @@ bool LevelScreen::read_marks_at_load()
 bool LevelScreen::fall_back_from_marked_words()
 {
     SharedState& state = program_.state;
-    const int minimum = GameWords::minimum_marked(rules_.level);
+    const int minimum = rules_.minimum_marked;
     const int marked = std::max<int>(state.marked_count, 0);
     QString why;
-    if (!game_rules::is_marked_words(state.current_subject))
+    if (!subjects::is_marked_words(state.current_subject))
         why = QStringLiteral("There is no word list %1.").arg(state.current_subject);
     else if (marked == 0)
         why = QStringLiteral("You have no marked words at the moment, so there are none to play.");
     else
         why = QStringLiteral("%1 needs at least %2, and you have %3.")
-                  .arg(level_name(rules_.level), words_text(minimum), words_text(marked));
+                  .arg(rules_.name, words_text(minimum), words_text(marked));
     tell(QStringLiteral("Not Enough Marked Words"),
          why + QStringLiteral("\n\nThis game starts on Word List #1 instead. You can pick another subject "
                               "from the Subject menu at any time."));
     state.current_subject = 1;
     frame_->set_menu_state();
-    words_ = GameWords::draw_at_load(rules_.level, state.current_subject, *program_.random);
+    words_ = GameWords::draw_at_load(rules_, state.current_subject, *program_.random);
     return game_rules::cycle_item_count(rules_, words_) > 0;
 }
 
@@ -183,9 +176,9 @@ void LevelScreen::start_no_game(const QString& why)
 {
     const QString text = why + QStringLiteral("\n\nNo game can start on this screen. You can pick another "
                                               "level or subject from the menus, or choose Exit.");
-    load_problem_label->setText(text);
-    load_problem_label->show();
-    load_problem_label->raise();
+    load_problem_label_->setText(text);
+    load_problem_label_->show();
+    load_problem_label_->raise();
     tell(QStringLiteral("Game Not Started"), text, QMessageBox::Warning);
 }
 
@@ -195,18 +188,16 @@ QString LevelScreen::item_caption(int question_number) const
                                     cycle_ ? cycle_->question_count() : game_rules::cycle_item_count(rules_, words_));
 }
 
-WordBankVariant LevelScreen::word_bank_variant() const { return WordBankVariant::for_level(rules_.level); }
-
 QString LevelScreen::marking_caption(int word) const { return bare_word(bank_.entry(word).word_line); }
 
 void LevelScreen::fill_marking_box(int question_number)
 {
-    if (!marking_panel || !cycle_ || !cycle_->on_word_list())
+    if (!marking_panel_ || !cycle_ || !cycle_->on_word_list())
         return;
     const int word = words_.item_word(question_number);
     if (word < 1 || word > SharedState::word_count)
         return;
-    marking_panel->fill_box(question_number - 1, word, marking_caption(word),
+    marking_panel_->fill_box(question_number - 1, word, marking_caption(word),
                             program_.state.word_marks[static_cast<size_t>(word)] == 1);
 }
 
@@ -234,24 +225,24 @@ void LevelScreen::add_to_score(double step) { score_.add(step); }
 
 void LevelScreen::show_score()
 {
-    if (!total_game_score_label)
+    if (!score_label_)
         return;
-    total_game_score_label->setText(score_.label_text());
-    total_game_score_label->show();
+    score_label_->setText(score_.label_text());
+    score_label_->show();
 }
 
 void LevelScreen::mark_missed()
 {
-    if (marking_panel && cycle_ && cycle_->on_word_list())
-        marking_panel->paint_missed(cycle_->question_number() - 1);
+    if (marking_panel_ && cycle_ && cycle_->on_word_list())
+        marking_panel_->paint_missed(cycle_->question_number() - 1);
 }
 
 void LevelScreen::finish_answer(bool focus_continue)
 {
-    CONTINUE_COMMAND->setText(QStringLiteral("Continue"));
-    CONTINUE_COMMAND->show();
+    continue_button_->setText(QStringLiteral("Continue"));
+    continue_button_->show();
     if (focus_continue)
-        CONTINUE_COMMAND->setFocus();
+        continue_button_->setFocus();
     cycle_->answer();
 }
 
@@ -282,19 +273,19 @@ void LevelScreen::continue_clicked()
         break;
     case GameCycle::Step::show_game_over:
         hide_item();
-        GAME_OVER->show();
-        CONTINUE_COMMAND->setFocus();
+        game_over_label_->show();
+        continue_button_->setFocus();
         if (cycle_->records_on(step))
             record_game();
         break;
     case GameCycle::Step::next_item:
         if (rules_.answers)
-            CONTINUE_COMMAND->hide();
+            continue_button_->hide();
         show_next_item();
         break;
     case GameCycle::Step::next_round:
         if (rules_.answers)
-            CONTINUE_COMMAND->hide();
+            continue_button_->hide();
         on_next_round();
         break;
     case GameCycle::Step::end_game:
@@ -305,11 +296,11 @@ void LevelScreen::continue_clicked()
 
 void LevelScreen::end_game()
 {
-    GAME_OVER->hide();
+    game_over_label_->hide();
     if (cycle_->records_on(GameCycle::Step::end_game))
         record_game();
-    if (marking_panel) {
-        marking_panel->show();
+    if (marking_panel_) {
+        marking_panel_->show();
         on_marking_panel_shown();
     }
     if (cycle_->phase() == GameCycle::Phase::left)
@@ -324,7 +315,7 @@ bool LevelScreen::record_game()
     PlayerFiles files(program_.state, program_.working_dir);
     bool saved = false;
     for (;;) {
-        const FileResult result = files.append_score_record(score_to_record(), rules_.level);
+        const FileResult result = files.append_score_record(score_to_record(), rules_.number);
         if (result.ok) {
             saved = true;
             break;
@@ -352,13 +343,13 @@ bool LevelScreen::record_game()
 void LevelScreen::save_marks_and_leave()
 {
     PlayerFiles files(program_.state, program_.working_dir);
-    const FileResult saved = save_marking_panel(program_.state, files, marking_panel->boxes());
+    const FileResult saved = save_marking_panel(program_.state, files, marking_panel_->boxes());
     if (!saved.ok) {
         QString text = saved.message.isEmpty() ? QStringLiteral("Your marked words could not be saved.")
                                                : saved.message;
         text += QStringLiteral("\n\nYour ticks are still on the screen: click Continue to try again.");
         tell(QStringLiteral("Marks Not Saved"), text, QMessageBox::Warning);
-        CONTINUE_COMMAND->setFocus();
+        continue_button_->setFocus();
         return;
     }
     cycle_->marks_saved();
@@ -369,14 +360,16 @@ void LevelScreen::leave()
 {
     if (!program_.screens)
         return;
-    program_.screens->switch_screen(this, rules_.level == 0 ? ScreenSwitcher::welcome_screen
-                                                            : ScreenSwitcher::scores_screen);
+    // A game with a score ends on the scores screen; a study session goes back
+    // to the welcome screen.
+    program_.screens->switch_screen(this, rules_.records_score ? ScreenSwitcher::scores_screen
+                                                               : ScreenSwitcher::welcome_screen);
 }
 
 void LevelScreen::marking_box_clicked(int)
 {
-    if (CONTINUE_COMMAND->isVisible())
-        CONTINUE_COMMAND->setFocus();
+    if (continue_button_->isVisible())
+        continue_button_->setFocus();
 }
 
 void LevelScreen::unmark_this_word()
@@ -393,7 +386,7 @@ void LevelScreen::unmark_all_words()
         return;
     score_.reset();
     if (program_.screens)
-        program_.screens->switch_screen(this, rules_.level);
+        program_.screens->switch_screen(this, rules_.number);
 }
 
 void LevelScreen::tell(const QString& title, const QString& text, QMessageBox::Icon icon)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/game/game_cycle.h"
+#include "core/game/level_rules.h"
+#include "core/game/word_sets.h"
 #include "core/words/word_bank.h"
-#include "core/words/word_sets.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -19,18 +20,19 @@ struct Program;
 // one game (GameCycle), the running score and its label, "Game Over", the score
 // record, the marking panel, the unmark commands, leaving, and the closing rule.
 //
-// A level screen derives from it, makes its own controls in its constructor
-// (inside area(), below the menu bar), places the shared ones
-// (CONTINUE_COMMAND, GAME_OVER, total_game_score_label) and ends its
-// constructor with load(). The shared controls start hidden: Study Words shows
-// CONTINUE_COMMAND for good, Level Four its score label, in their constructors.
+// A level screen derives from it with its level number (its rules come from
+// the level table), makes its own controls in its constructor (inside area(),
+// below the menu bar), places the shared ones (continue_button(),
+// game_over_label(), score_label()) and ends its constructor with load(). The
+// shared controls start hidden: Study Words shows the Continue button for good,
+// Level Four its score label, in their constructors.
 // A screen then only says what is its own:
 //   - caption_title(), item_caption(): its caption;
 //   - show_item(): fill its controls with the item current_word();
 //   - hide_feedback(): first step of every Continue;
 //   - hide_item(): when "Game Over" shows;
 //   - on_marking_panel_shown(), on_next_round(), score_to_record(),
-//     word_bank_variant(), marking_caption(): the optional points where
+//     marking_caption(): the optional points where
 //     Levels Two, Four and Five differ;
 //   - its answer event, which judges and then calls take_answer(right) (or the
 //     pieces: play_answer_cue, add_to_score, show_score, mark_missed,
@@ -44,7 +46,7 @@ class LevelScreen : public QMainWindow {
 public:
     ~LevelScreen() override;
 
-    int level() const { return rules_.level; }
+    int level() const { return rules_.number; }
     // False when the load could not start a game (no word bank, marks file
     // unreadable): the screen then shows its menus and a short note only.
     bool game_started() const { return cycle_ != nullptr; }
@@ -56,14 +58,14 @@ public:
     int current_word() const { return current_word_; }
     ScreenFrame* frame() const { return frame_; }
 
-    // The controls every level screen has (the score label is absent from Study
-    // Words, the marking panel from Level Four).
-    QPushButton* CONTINUE_COMMAND = nullptr;
-    QLabel* GAME_OVER = nullptr;
-    QLabel* total_game_score_label = nullptr;
-    MarkingPanel* marking_panel = nullptr;
+    // The controls every level screen has (the score label is absent where the
+    // level records no score, the marking panel where it has none).
+    QPushButton* continue_button() const { return continue_button_; }
+    QLabel* game_over_label() const { return game_over_label_; }
+    QLabel* score_label() const { return score_label_; }
+    MarkingPanel* marking_panel() const { return marking_panel_; }
     // Shown only when the load could not start a game.
-    QLabel* load_problem_label = nullptr;
+    QLabel* load_problem_label() const { return load_problem_label_; }
 
     // The Continue click, the box click and the unmark commands, as the
     // controls and menus run them (public for tests).
@@ -74,8 +76,8 @@ public:
 
 protected:
     // design_caption: the window caption until the load sets the game's.
-    LevelScreen(Program& program, const CycleRules& rules, const QString& design_caption,
-                int width_twips = 9600, int height_twips = 5085);
+    LevelScreen(Program& program, int level, const QString& design_caption, int width_twips = 9600,
+                int height_twips = 5085);
 
     // The area below the menu bar that holds the screen's controls.
     QWidget* area() const { return area_; }
@@ -93,8 +95,6 @@ protected:
     virtual void show_item() = 0;
     virtual void hide_feedback() {}
     virtual void hide_item() = 0;
-    // The word bank form the screen reads; by default its level's.
-    virtual WordBankVariant word_bank_variant() const;
     // Box caption of a word on the marking panel; by default the bare word of its word line.
     virtual QString marking_caption(int word) const;
     virtual void on_marking_panel_shown() {}
@@ -104,7 +104,7 @@ protected:
     // A new round begins (rules().round_length); by default like the next item.
     virtual void on_next_round() { show_next_item(); }
 
-    const CycleRules& rules() const { return rules_; }
+    const LevelRules& rules() const { return rules_; }
     GameWords& game_words() { return words_; }
     const WordEntry& entry(int word) const { return bank_.entry(word); }
 
@@ -138,12 +138,17 @@ private:
               QMessageBox::Icon icon = QMessageBox::Information);
 
     Program& program_;
-    CycleRules rules_;
+    const LevelRules& rules_;
     QWidget* area_ = nullptr;
     ScreenFrame* frame_ = nullptr;
     WordBank bank_;
     GameWords words_;
     std::unique_ptr<GameCycle> cycle_;
+    QPushButton* continue_button_ = nullptr;
+    QLabel* game_over_label_ = nullptr;
+    QLabel* score_label_ = nullptr;
+    MarkingPanel* marking_panel_ = nullptr;
+    QLabel* load_problem_label_ = nullptr;
     RunningScore score_;
     int first_word_ = 0;
     int current_word_ = 0;

@@ -22,9 +22,9 @@ GoodbyeScreen::GoodbyeScreen(Program& program, QWidget* parent) : QWidget(parent
     enjoy_label->move(px(600), px(1320));
     enjoy_label->adjustSize();
 
-    CONTINUE_COMMAND = make_button(this, QStringLiteral("CONTINUE_COMMAND"), QStringLiteral("Exit"), arial(9.75));
-    CONTINUE_COMMAND->setGeometry(twips_rect(4320, 4080, 975, 375));
-    connect(CONTINUE_COMMAND, &QPushButton::clicked, this, &GoodbyeScreen::end_program);
+    exit_button = make_button(this, QStringLiteral("exit_button"), QStringLiteral("Exit"), arial(9.75));
+    exit_button->setGeometry(twips_rect(4320, 4080, 975, 375));
+    connect(exit_button, &QPushButton::clicked, this, &GoodbyeScreen::end_program);
 
     load();
 }

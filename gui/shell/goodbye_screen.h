@@ -16,7 +16,7 @@ public:
 
     QLabel* goodbye_label = nullptr;
     QLabel* enjoy_label = nullptr;
-    QPushButton* CONTINUE_COMMAND = nullptr;
+    QPushButton* exit_button = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

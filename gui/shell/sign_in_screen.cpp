@@ -78,15 +78,15 @@ SignInScreen::SignInScreen(Program& program, QWidget* parent) : QWidget(parent),
     setObjectName(QStringLiteral("sign_in_screen"));
     make_main_screen(this, QStringLiteral(" Quizzora Sign In"), 9600, 5085);
 
-    Label1_1 = make_heading(this, QStringLiteral("Label1(1)"), QStringLiteral("Welcome to Quizzora"), 720, 480);
-    Label1_0 = make_heading(this, QStringLiteral("Label1(0)"), QStringLiteral("Please sign in:"), 720, 840);
-    Label2 = make_wrapping_note(
-        this, QStringLiteral("Label2"),
+    welcome_heading = make_heading(this, QStringLiteral("welcome_heading"), QStringLiteral("Welcome to Quizzora"), 720, 480);
+    sign_in_heading = make_heading(this, QStringLiteral("sign_in_heading"), QStringLiteral("Please sign in:"), 720, 840);
+    new_player_note = make_wrapping_note(
+        this, QStringLiteral("new_player_note"),
         QStringLiteral("First time players, please type your name.  When you're done, click OK."),
         twips_rect(720, 1320, 4725, 810));
     // The note reaches under the name box; wrap its words before the box.
-    Label2->setContentsMargins(0, 0, Label2->geometry().right() - px(5160) + px(120), 0);
-    Label3 = make_wrapping_note(this, QStringLiteral("Label3"),
+    new_player_note->setContentsMargins(0, 0, new_player_note->geometry().right() - px(5160) + px(120), 0);
+    returning_player_note = make_wrapping_note(this, QStringLiteral("returning_player_note"),
                                 QStringLiteral("Otherwise, please select your name from the list."),
                                 twips_rect(720, 1980, 4095, 675));
 

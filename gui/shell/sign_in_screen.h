@@ -20,10 +20,10 @@ public:
 
     bool signed_in() const { return signed_in_; }
 
-    QLabel* Label1_1 = nullptr;  // "Label1(1)"
-    QLabel* Label1_0 = nullptr;  // "Label1(0)"
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* welcome_heading = nullptr;  // "welcome_heading"
+    QLabel* sign_in_heading = nullptr;  // "sign_in_heading"
+    QLabel* new_player_note = nullptr;
+    QLabel* returning_player_note = nullptr;
     QLineEdit* player_name_textbox = nullptr;
     QPushButton* ok_button = nullptr;
     QListWidget* player_name_list = nullptr;

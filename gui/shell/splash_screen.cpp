@@ -45,8 +45,8 @@ SplashScreen::SplashScreen(Program& program, MeasureDisplay measure_display, QWi
     // A splash window has no title bar and no taskbar entry.
     const TitleCard card = make_title_card(this, Qt::SplashScreen, QStringLiteral("Quizzora"),
                                            twips_rect(360, 975, 7335, 975), twips_rect(1080, 2280, 3375, 255));
-    Label1 = card.title;
-    Label5 = card.version;
+    title_label = card.title;
+    version_label = card.version;
 
     font_test_label = new QLabel(QStringLiteral("test font length"), this);
     font_test_label->setObjectName(QStringLiteral("font_test_label"));
@@ -54,10 +54,10 @@ SplashScreen::SplashScreen(Program& program, MeasureDisplay measure_display, QWi
     font_test_label->adjustSize();
     font_test_label->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &SplashScreen::Timer1_tick);
+    hand_over_timer = new QTimer(this);
+    hand_over_timer->setObjectName(QStringLiteral("hand_over_timer"));
+    hand_over_timer->setInterval(1000);
+    connect(hand_over_timer, &QTimer::timeout, this, &SplashScreen::hand_over_timer_ticked);
 }
 
 DisplayMeasure SplashScreen::measure_primary_display()
@@ -87,7 +87,7 @@ bool SplashScreen::load()
     for (const QString& note : notes)
         program_.prompt->tell(this, QMessageBox::Warning, score_log_title, note);
     tick_count = 0;
-    Timer1->start();
+    hand_over_timer->start();
     return true;
 }
 
@@ -118,7 +118,7 @@ QStringList SplashScreen::prepare_score_log_and_roster()
     return notes;
 }
 
-void SplashScreen::Timer1_tick()
+void SplashScreen::hand_over_timer_ticked()
 {
     const int16_t ticks_before = tick_count;
     ++tick_count;
@@ -136,7 +136,7 @@ void SplashScreen::closeEvent(QCloseEvent* event)
 
 void SplashScreen::hand_over_to_sign_in()
 {
-    Timer1->stop();
+    hand_over_timer->stop();
     handing_over_ = true;
     close();
     auto* sign_in = new SignInScreen(program_);

@@ -28,15 +28,15 @@ public:
     // when the player chose to end the program at the fonts question.
     bool load();
 
-    // One tick of Timer1: hands over to the sign-in screen on the third.
-    void Timer1_tick();
+    // One tick of hand_over_timer: hands over to the sign-in screen on the third.
+    void hand_over_timer_ticked();
 
     static DisplayMeasure measure_primary_display();
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* title_label = nullptr;
+    QLabel* version_label = nullptr;
     QLabel* font_test_label = nullptr;
-    QTimer* Timer1 = nullptr;
+    QTimer* hand_over_timer = nullptr;
     int16_t tick_count = 0;
 
 protected:

@@ -1,5 +1,7 @@
 #include "gui/shell/welcome_screen.h"
 
+#include "core/game/level_rules.h"
+
 #include "gui/common/player_prompt.h"
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
@@ -66,44 +68,49 @@ void WelcomeScreen::build_controls(QWidget* body)
     welcome_label = make_label(body, QStringLiteral("welcome_label"), QString(), comic_sans(14.25, true));
     welcome_label->move(px(1650), px(480));
 
-    Label1 = make_label(body, QStringLiteral("Label1"), QStringLiteral("Pick One:"), comic_sans(12, true));
-    Label1->setGeometry(twips_rect(1650, 885, 1215, 375));
+    pick_one_label = make_label(body, QStringLiteral("pick_one_label"), QStringLiteral("Pick One:"), comic_sans(12, true));
+    pick_one_label->setGeometry(twips_rect(1650, 885, 1215, 375));
 
     options_ = new QButtonGroup(this);
     options_->setExclusive(true);
     for (int option = 0; option < option_count; ++option) {
         auto* button = new QRadioButton(option_caption(option), body);
-        button->setObjectName(QStringLiteral("tolvane_optionbutton_%1").arg(option));
+        button->setObjectName(QStringLiteral("level_option_%1").arg(option));
         button->setGeometry(twips_rect(1650, 1245 + 480 * option, 6015, 375));
         button->setFont(comic_sans(12));
         colour_option_button(button);
         options_->addButton(button, option);
         button->installEventFilter(this);
-        tolvane_optionbutton[option] = button;
+        level_options[option] = button;
     }
     connect(options_, &QButtonGroup::idClicked, this, &WelcomeScreen::choose_level);
 
-    Label4 = make_label(body, QStringLiteral("Label4"),
+    help_note_label = make_label(body, QStringLiteral("help_note_label"),
                         QStringLiteral("To learn more please access the \"Help\" menu at the top of the form."),
                         comic_sans(9.75), yellow);
-    Label4->setGeometry(twips_rect(1650, 4050, 6165, 375));
+    help_note_label->setGeometry(twips_rect(1650, 4050, 6165, 375));
 
     // A tiny borderless box that takes the first focus, so that no option is
     // chosen before the player acts.
-    Text2 = new QLineEdit(body);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setFrame(false);
-    Text2->setGeometry(twips_rect(570, 4080, 90, 375));
-    colour_text_box(Text2, teal);
-    setTabOrder(Text2, tolvane_optionbutton[0]);
+    focus_box = new QLineEdit(body);
+    focus_box->setObjectName(QStringLiteral("focus_box"));
+    focus_box->setFrame(false);
+    focus_box->setGeometry(twips_rect(570, 4080, 90, 375));
+    colour_text_box(focus_box, teal);
+    setTabOrder(focus_box, level_options[0]);
 }
 
 void WelcomeScreen::load()
 {
     const SharedState& state = program_.state;
-    const bool few_marked = state.current_subject == SharedState::marked_subject && state.marked_count < 10;
-    tolvane_optionbutton[4]->setEnabled(!few_marked);
-    tolvane_optionbutton[5]->setEnabled(!few_marked);
+    // A level that needs more marked words than are on record is not offered
+    // on the marked words. With none at all every level still opens: its screen
+    // tells the player and starts on word list 1.
+    for (int level = 0; level < levels::count; ++level) {
+        const bool needs_several = levels::rules(level).minimum_marked > 1;
+        level_options[static_cast<size_t>(level)]->setEnabled(
+            !needs_several || levels::marked_game_possible(level, state.current_subject, state.marked_count));
+    }
 
     centre_on_screen(this);
     // A name too long for the board is cut short rather than run off the window.
@@ -112,7 +119,7 @@ void WelcomeScreen::load()
 
     show_background(centralWidget(), sign_in_background);
     show();
-    Text2->setFocus();
+    focus_box->setFocus();
 
     if (state.current_level != 0 && program_.prompt)
         program_.prompt->tell(this, QMessageBox::Information, QStringLiteral("Initial Orientation"),
@@ -130,7 +137,7 @@ void WelcomeScreen::choose_level(int level)
     // No screen for that level: stay here, with no option selected again.
     level_chosen_ = false;
     options_->setExclusive(false);
-    tolvane_optionbutton[level]->setChecked(false);
+    level_options[level]->setChecked(false);
     options_->setExclusive(true);
 }
 
@@ -161,7 +168,7 @@ bool WelcomeScreen::eventFilter(QObject* watched, QEvent* event)
 void WelcomeScreen::move_choice(int from, int step)
 {
     for (int i = 1; i < option_count; ++i) {
-        QRadioButton* next = tolvane_optionbutton[(from + step * i + option_count) % option_count];
+        QRadioButton* next = level_options[(from + step * i + option_count) % option_count];
         if (next->isEnabled()) {
             next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             next->click();

@@ -16,7 +16,7 @@ struct Program;
 // its central widget, below the bar.
 //
 // No option is selected when it opens and the first focus rests on the tiny
-// box Text2, so no level is chosen before the player acts. Clicking an option,
+// box focus_box, so no level is chosen before the player acts. Clicking an option,
 // or moving the choice onto one with the arrow keys, opens that level.
 // Closing it with its close box (rather than by choosing a level) opens the
 // goodbye screen.
@@ -31,10 +31,10 @@ public:
     static QString orientation_note();
 
     QLabel* welcome_label = nullptr;
-    QLabel* Label1 = nullptr;
-    std::array<QRadioButton*, option_count> tolvane_optionbutton{};
-    QLabel* Label4 = nullptr;
-    QLineEdit* Text2 = nullptr;
+    QLabel* pick_one_label = nullptr;
+    std::array<QRadioButton*, option_count> level_options{};
+    QLabel* help_note_label = nullptr;
+    QLineEdit* focus_box = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

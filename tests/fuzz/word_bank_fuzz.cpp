@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the word bank reader in every screen's form: it must
 // never crash, never number more than 844 records, and every entry it fills
 // must hold a right choice of 1 to 5 where choices are kept.
+#include "core/game/level_rules.h"
 #include "core/words/word_bank.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     for (int level = 0; level <= 5; ++level) {
-        const WordBankVariant variant = WordBankVariant::for_level(level);
+        const WordBankVariant variant = levels::rules(level).word_bank;
         const WordBank bank = read_word_bank_bytes(bytes, variant);
         if (!bank.opened || bank.record_count < 0 || bank.record_count > WordBank::max_bank_records)
             std::abort();

@@ -1,7 +1,9 @@
-#include "core/words/word_sets.h"
+#include "core/game/word_sets.h"
 
-#include "core/support/random_source.h"
+#include "core/game/level_rules.h"
 #include "core/players/shared_state.h"
+#include "core/support/random_source.h"
+#include "core/words/subjects.h"
 
 #include <algorithm>
 
@@ -10,8 +12,8 @@ namespace {
 constexpr int block_count = 84;
 constexpr int taught_words = SharedState::word_count;
 constexpr int list_count = SharedState::word_list_count;
-constexpr int list_size = 20;
-constexpr int half_size = 10;
+constexpr int list_size = subjects::words_per_list;
+constexpr int half_size = levels::round_size;
 
 // A generator that keeps repeating itself (a test's fixed script) must not hang
 // a draw. For a real generator the chance of this many repeats in a row is nil.
@@ -45,8 +47,6 @@ void fill_by_redraw(RandomSource& random, Order& order, int first, int count, in
         });
     }
 }
-
-bool is_word_list(int subject) { return subject >= 1 && subject <= list_count; }
 
 } // namespace
 
@@ -82,15 +82,12 @@ void shuffle_second_half(RandomSource& random, TwentyNumbers& order)
     fill_by_redraw(random, order, half_size + 1, half_size, half_size, half_size);
 }
 
-int GameWords::minimum_marked(int level)
-{
-    return level == 4 || level == 5 ? half_size : 1;
-}
+int GameWords::level() const { return rules_ ? rules_->number : -1; }
 
-GameWords GameWords::draw_at_load(int level, int subject, RandomSource& random)
+GameWords GameWords::draw_at_load(const LevelRules& rules, int subject, RandomSource& random)
 {
     GameWords words;
-    words.level_ = level;
+    words.rules_ = &rules;
     words.subject_ = subject;
     const auto first_half = [&] {
         random.reseed_from_clock();
@@ -105,16 +102,15 @@ GameWords GameWords::draw_at_load(int level, int subject, RandomSource& random)
         random.reseed_from_clock();
         words.random_set_ = pick_random_blocks(random);
     };
-    switch (level) {
-    case 0:
+    switch (rules.draw) {
+    case WordDraw::distinct_words:
         random.reseed_from_clock();
         words.random_set_ = pick_distinct_words(random);
         break;
-    case 1:
-    case 3:
+    case WordDraw::blocks_in_order:
         random_blocks();
         break;
-    case 2: {
+    case WordDraw::shuffled_list: {
         random_blocks();
         random.reseed_from_clock();
         const std::vector<int> order = shuffle_by_redraw(random, list_size);
@@ -122,25 +118,23 @@ GameWords GameWords::draw_at_load(int level, int subject, RandomSource& random)
         words.next_choice_order(random);
         break;
     }
-    case 4:
+    case WordDraw::rounds_of_pairs:
         random.reseed_from_clock();
         words.meaning_slots_ = shuffle_by_redraw(random, half_size);
-        if (subject == SharedState::random_subject) {
+        if (subjects::is_random_set(subject)) {
             random_blocks();
         } else {
             first_half();
             second_half();
         }
         break;
-    case 5:
+    case WordDraw::shuffled_halves:
         random_blocks();
         first_half();
         second_half();
         break;
-    default:
-        break;
     }
-    if ((level == 4 || level == 5) && subject == SharedState::marked_subject) {
+    if (rules.plays_in_rounds() && subjects::is_marked_words(subject)) {
         // Round 1 of the marked words takes the first-half order drawn above.
         words.marked_rounds_.assign(2, std::vector<int>(half_size + 1, 0));
         std::copy(words.question_order_.begin() + 1, words.question_order_.begin() + half_size + 1,
@@ -151,7 +145,7 @@ GameWords GameWords::draw_at_load(int level, int subject, RandomSource& random)
 
 void GameWords::take_marked_words(const SharedState& state)
 {
-    if (subject_ != SharedState::marked_subject)
+    if (!subjects::is_marked_words(subject_))
         return;
     const int count = std::clamp<int>(state.marked_count, 0, taught_words);
     marked_.assign(state.marked_words.begin(), state.marked_words.begin() + count + 1);
@@ -160,35 +154,40 @@ void GameWords::take_marked_words(const SharedState& state)
 
 int GameWords::question_count() const
 {
-    if (level_ < 0 || level_ > 5)
+    if (!rules_)
         return 0;
-    if (is_word_list(subject_) || subject_ == SharedState::random_subject)
+    switch (subjects::kind_of(subject_)) {
+    case subjects::Kind::word_list:
+    case subjects::Kind::random_set:
         return list_size;
-    if (subject_ != SharedState::marked_subject)
+    case subjects::Kind::none:
         return 0;
+    case subjects::Kind::marked_words:
+        break;
+    }
     const int marked = marked_.empty() ? 0 : static_cast<int>(marked_.size()) - 1;
-    if (level_ == 4 || level_ == 5)
-        return half_size * (marked / half_size);
-    return marked;
+    if (marked < rules_->minimum_marked)
+        return 0;
+    return rules_->plays_in_rounds() ? half_size * (marked / half_size) : marked;
 }
 
 int GameWords::round_count() const
 {
-    return level_ == 4 || level_ == 5 ? question_count() / half_size : 0;
+    return rules_ && rules_->plays_in_rounds() ? question_count() / half_size : 0;
 }
 
 int GameWords::item_word(int k) const
 {
     if (k < 1 || k > question_count())
         return 0;
-    if (subject_ == SharedState::random_subject)
+    if (subjects::is_random_set(subject_))
         return random_set_[k];
-    if (is_word_list(subject_)) {
+    if (subjects::is_word_list(subject_)) {
         const int base = list_size * (subject_ - 1);
-        return base + (level_ == 2 || level_ == 4 || level_ == 5 ? question_order_[k] : k);
+        return base + (shuffles_lists() ? question_order_[k] : k);
     }
     // The marked words.
-    if (level_ != 4 && level_ != 5)
+    if (!rules_->plays_in_rounds())
         return marked_[static_cast<size_t>(k)];
     const size_t round = static_cast<size_t>((k - 1) / half_size + 1);
     if (round >= marked_rounds_.size() || marked_rounds_[round].empty())
@@ -199,13 +198,13 @@ int GameWords::item_word(int k) const
 
 void GameWords::start_round(int round, RandomSource& random)
 {
-    if (round < 2 || (level_ != 4 && level_ != 5))
+    if (round < 2 || !rules_ || !rules_->plays_in_rounds())
         return;
-    if (level_ == 4) {
+    if (rules_->draw == WordDraw::rounds_of_pairs) {
         random.reseed_from_clock();
         meaning_slots_ = shuffle_by_redraw(random, half_size);
     }
-    if (subject_ != SharedState::marked_subject)
+    if (!subjects::is_marked_words(subject_))
         return;
     std::vector<int> order = shuffle_by_redraw(random, half_size);
     for (size_t j = 1; j < order.size(); ++j)
@@ -219,4 +218,18 @@ void GameWords::next_choice_order(RandomSource& random)
 {
     random.reseed_from_clock();
     choice_order_ = shuffle_by_redraw(random, 5);
+}
+
+std::vector<int> GameWords::words_in_game() const
+{
+    std::vector<int> words;
+    const int count = question_count();
+    for (int k = 1; k <= count; ++k)
+        words.push_back(subjects::is_marked_words(subject_) ? marked_[static_cast<size_t>(k)] : item_word(k));
+    return words;
+}
+
+bool GameWords::shuffles_lists() const
+{
+    return rules_ && rules_->draw != WordDraw::distinct_words && rules_->draw != WordDraw::blocks_in_order;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 class RandomSource;
+struct LevelRules;
 struct SharedState;
 
 // The random draws that build word sets. Each draws integers 1..m as
@@ -26,29 +27,24 @@ void shuffle_second_half(RandomSource& random, TwentyNumbers& order);
 // kept by that screen until it unloads.
 //
 // Use in a screen's load:
-//   GameWords words = GameWords::draw_at_load(level, state.current_subject, *program.random);
+//   GameWords words = GameWords::draw_at_load(levels::rules(level), state.current_subject, *program.random);
 //   ... read the marks (on the levels that do) ...
 //   words.take_marked_words(state);        // needed only on the marked words
 //   if (words.question_count() == 0) ...   // too few marked words: start no game
 //   first word: words.item_word(1)
 class GameWords {
 public:
-    // Least number of marked words for a game on the marked words: 1 on Study
-    // Words and Levels One to Three, 10 on Levels Four and Five.
-    static int minimum_marked(int level);
-
-    // Reseeds and draws the screen's random structures in the order the screen
-    // does at load: level 0 Study Words .. 5 Level Five; subject -1 marked words,
-    // 0 random set, 1..42 word list n. Any other level or subject gives a game of
-    // no items.
-    static GameWords draw_at_load(int level, int subject, RandomSource& random);
+    // Reseeds and draws the screen's random structures in the order the level
+    // does at load (its WordDraw); subject -1 marked words, 0 random set, 1..42
+    // word list n. Any other subject gives a game of no items.
+    static GameWords draw_at_load(const LevelRules& rules, int subject, RandomSource& random);
 
     // On the marked words: takes a copy of marked_words[1..marked_count] as the
     // game's words (later marking does not change them). Does nothing on another
     // subject. Call it after the load has read the marks.
     void take_marked_words(const SharedState& state);
 
-    int level() const { return level_; }
+    int level() const;
     int subject() const { return subject_; }
 
     // Items of the game: questions or cards (Level Four: pairs, 10 per round).
@@ -62,6 +58,9 @@ public:
     // and Five only the rounds drawn so far are known. 0 outside the game.
     int item_word(int k) const;
     int first_word() const { return item_word(1); }
+    // Every word the game can ask, in no set order: on the marked words of a
+    // game in rounds also the rounds not drawn yet. Empty for a game of no items.
+    std::vector<int> words_in_game() const;
 
     // Level Four and Level Five: starts round r (2..round_count) when the player
     // moves on. Level Four reseeds and draws new meaning slots, then on the marked
@@ -83,7 +82,10 @@ public:
     const TwentyNumbers& question_order() const { return question_order_; }
 
 private:
-    int level_ = -1;
+    // Word lists are asked in a drawn order rather than in list order.
+    bool shuffles_lists() const;
+
+    const LevelRules* rules_ = nullptr;
     int subject_ = 0;
     TwentyNumbers random_set_{};
     TwentyNumbers question_order_{};   // Level Two 1..20; Level Four/Five halves
