@@ -158,7 +158,8 @@ WRONG_SYNONYMS = {
     "rife": {"dominant"}, "prevalent": {"dominant"}, "stalwart": {"stout"}, "galvanize": {"startle"},
     "whet": {"quicken"}, "thwart": {"bilk"}, "vigilant": {"wakeful"}, "daunt": {"pall"},
     "incisive": {"knifelike"}, "virtuoso": {"sensation", "hotshot"}, "abscond": {"go off"},
-    "decry": {"reprobate"}, "enigma": {"secret"}, "emaciated": {"pinched"},
+    "decry": {"reprobate"}, "enigma": {"secret"}, "emaciated": {"pinched"}, "mentor": {"wise man"},
+    "pedantic": {"academic"}, "hapless": {"miserable", "pathetic", "piteous", "pitiable", "pitiful", "poor"},
 }
 
 # Misprints in WordNet's text, mended wherever the text is used.
