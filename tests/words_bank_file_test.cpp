@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -40,6 +41,43 @@ std::pair<bool, bool> occurrences(const QString& text, const QString& word)
             at_starts = false;
     }
     return {found, at_starts};
+}
+
+// Whether `text` shows a stem of `word` that blanking leaves behind: a word of
+// the text that begins with the same five letters as the quiz word, or as the
+// quiz word without a negative prefix ("perturbed" in a line on imperturbable).
+bool shows_stem(const QString& text, const QString& word)
+{
+    QStringList stems{word};
+    for (const char* prefix : {"un", "in", "im", "il", "ir", "dis", "non"}) {
+        const QString p = QString::fromLatin1(prefix);
+        if (word.startsWith(p) && word.size() - p.size() >= 6)
+            stems << word.mid(p.size());
+    }
+    static const QRegularExpression words(QStringLiteral("[A-Za-z]+"));
+    for (auto it = words.globalMatch(text); it.hasNext();) {
+        const QString seen = it.next().captured().toLower();
+        for (const QString& stem : stems)
+            if (stem.size() >= 6 && seen.left(5) == stem.left(5))
+                return true;
+    }
+    return false;
+}
+
+// The words a screen puts beside word w: its Level Two choices (the next four
+// entries), the entries whose choices it is, and its block of ten (a Level Four
+// or Level Five round).
+bool within_reach(int w, int other)
+{
+    return other != w && (std::abs(other - w) <= 4 || (other - 1) / 10 == (w - 1) / 10);
+}
+
+// Line 8 split into the definition and its example sentence in quotes.
+std::pair<QString, QString> definition_and_example(const WordEntry& entry)
+{
+    const QString first_line = entry.definition.section(QLatin1Char('\n'), 0, 0);
+    const qsizetype quote = first_line.indexOf(QLatin1Char('"'));
+    return {first_line.left(quote).trimmed().toLower(), first_line.mid(quote).toLower()};
 }
 
 class ShippedWordBank : public testing::Test {
@@ -146,8 +184,13 @@ TEST_F(ShippedWordBank, RightLettersAreSpreadEvenly)
             ++overall[bank->entry(w).right_choice];
             ++in_list[bank->entry(w).right_choice];
         }
+        // Uneven within a list, so that counting the letters of a list never
+        // tells its last answer, yet never leaning hard on one letter.
+        const bool even = in_list.size() == 5u && std::all_of(in_list.begin(), in_list.end(),
+                                                              [](const auto& c) { return c.second == 4; });
+        EXPECT_FALSE(even) << "word list " << list + 1 << " has exactly four of each letter";
         for (const auto& [choice, count] : in_list)
-            EXPECT_LE(count, 4) << "word list " << list + 1 << ", choice " << choice;
+            EXPECT_LE(count, 7) << "word list " << list + 1 << ", choice " << choice;
     }
     ASSERT_EQ(overall.size(), 5u);
     for (const auto& [choice, count] : overall) {
@@ -171,6 +214,63 @@ TEST_F(ShippedWordBank, FirstDefinitionLineHoldsTheWordToBlankOut)
         EXPECT_TRUE(at_starts) << word.toStdString() << ": " << first_line.toStdString();
         EXPECT_TRUE(blanked.entry(w).definition.contains(QStringLiteral("_____"))) << word.toStdString();
         EXPECT_FALSE(occurrences(blanked.entry(w).definition, word).first) << word.toStdString();
+    }
+}
+
+// Each word teaches its own sense with its own sentence: no definition or
+// example is shared, so a student can always tell two words apart.
+TEST_F(ShippedWordBank, NoTwoWordsShareADefinitionOrAnExample)
+{
+    std::map<QString, QString> definitions;
+    std::map<QString, QString> examples;
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const QString word = quiz_word(bank->entry(w).word_line);
+        const auto [definition, example] = definition_and_example(bank->entry(w));
+        const auto d = definitions.emplace(definition, word);
+        EXPECT_TRUE(d.second) << word.toStdString() << " and " << d.first->second.toStdString()
+                              << " share: " << definition.toStdString();
+        const auto e = examples.emplace(example, word);
+        EXPECT_TRUE(e.second) << word.toStdString() << " and " << e.first->second.toStdString()
+                              << " share: " << example.toStdString();
+    }
+}
+
+// Levels Two and Five blank the word out; what is left must not show it in
+// another form ("comply" beside a blank for compliant), and neither may the
+// right meaning on Levels One and Four.
+TEST_F(ShippedWordBank, NothingButTheBlankShowsTheWord)
+{
+    const WordBank blanked = read_word_bank_bytes(*bytes, WordBankVariant::for_level(5));
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const QString word = quiz_word(bank->entry(w).word_line);
+        EXPECT_FALSE(shows_stem(blanked.entry(w).definition, word))
+            << word.toStdString() << ": " << blanked.entry(w).definition.toStdString();
+        EXPECT_FALSE(shows_stem(bank->entry(w).right_meaning(), word))
+            << word.toStdString() << ": " << bank->entry(w).right_meaning().toStdString();
+    }
+}
+
+// A synonym that names a word standing beside it on a screen would say that
+// both fit the same blank.
+TEST_F(ShippedWordBank, SynonymsNameNoWordOfTheSameScreen)
+{
+    std::map<QString, int> number_of;
+    for (int w = 1; w <= WordBank::max_bank_records; ++w)
+        number_of[quiz_word(bank->entry(w).word_line)] = w;
+    const QString lead = QStringLiteral(" Synonyms: ");
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const QString word = quiz_word(bank->entry(w).word_line);
+        for (const QString& line : bank->entry(w).definition.split(QLatin1Char('\n'))) {
+            if (!line.startsWith(lead))
+                continue;
+            QString list = line.mid(lead.size());
+            list.chop(1);  // the final "."
+            for (const QString& synonym : list.split(QStringLiteral(", "))) {
+                const auto other = number_of.find(synonym.toLower());
+                if (other != number_of.end())
+                    EXPECT_FALSE(within_reach(w, other->second)) << word.toStdString() << ": " << synonym.toStdString();
+            }
+        }
     }
 }
 

@@ -8,8 +8,9 @@ Each record:
   2      prompt           "Abate most nearly means:|"   (the "|" is dropped by the reader)
   3..7   choices          "A) lessen in force or amount"; line 7 ends with "|"
   8      answer + meaning "C --> Become less in amount or intensity. "The storm abated.""
-  9..    " Synonyms: ..." and " Also: ..." (further examples of the word) lines;
-         the last line ends with "$"
+  9      " Synonyms: ...", where WordNet gives familiar ones; the last line
+         ends with "$". WordNet's further examples are mostly fragments
+         ("Abject surrender."), so a record shows only its one whole sentence.
 
 The right choice is our short meaning; the four wrong ones are the short
 meanings of other bank words of the same part of speech that are neither in
@@ -136,7 +137,30 @@ SKIPPED_EXAMPLES = {
 
 # WordNet lemmas that are right only in a sense a student would not think of
 # ("replete" and "instinct", "petulant" and "peckish"): left out of the synonyms.
-SKIPPED_SYNONYMS = {"instinct", "peckish", "voluminous", "trigger-happy", "gravel"}
+SKIPPED_SYNONYMS = {"instinct", "peckish", "voluminous", "trigger-happy", "gravel", "gentle", "ass-kisser",
+                    "fear", "get", "beat", "stick", "pose", "fire", "raise", "lift", "vacate", "assume",
+                    "direct", "bottom", "introduce", "closed book", "sign", "rag", "jaw", "have words",
+                    "break", "free", "innocent", "model", "light", "short", "rank", "gross", "high",
+                    "large", "hold", "second", "back", "warm", "heavy", "rich", "dark", "sour",
+                    "silver", "crying", "still", "ease", "deep", "good", "flash", "cheap", "loud",
+                    "hardy", "wise", "fresh", "smart", "slow", "dull", "dim", "spoil", "cross"}
+
+# Synonyms of another sense, or words a student confuses with the word
+# ("exasperate" for exacerbate): never listed for that word.
+WRONG_SYNONYMS = {
+    "promulgate": {"exclaim"}, "divulge": {"unwrap", "discover"}, "prowess": {"art"}, "exploit": {"work"},
+    "exacerbate": {"exasperate"}, "exasperate": {"exacerbate"}, "secular": {"profane"},
+    "perplex": {"vex"}, "usurp": {"seize"}, "allege": {"say"}, "bequeath": {"will"},
+    "bountiful": {"handsome"}, "bane": {"nemesis"}, "stealth": {"stealing"}, "dissident": {"contestant"},
+    "facilitate": {"alleviate"}, "concede": {"profess", "confess"}, "beguile": {"capture"},
+    "denounce": {"brand"}, "desecrate": {"outrage"}, "boorish": {"neanderthal"}, "bellicose": {"battleful"},
+    "bereft": {"grief-stricken"}, "blatant": {"blazing"}, "jovial": {"gay"}, "impecunious": {"pinched"},
+    "rife": {"dominant"}, "prevalent": {"dominant"}, "stalwart": {"stout"}, "galvanize": {"startle"},
+    "whet": {"quicken"}, "thwart": {"bilk"}, "vigilant": {"wakeful"}, "daunt": {"pall"},
+    "incisive": {"knifelike"}, "virtuoso": {"sensation", "hotshot"}, "abscond": {"go off"},
+    "decry": {"reprobate"}, "enigma": {"secret"}, "emaciated": {"pinched"}, "mentor": {"wise man"},
+    "pedantic": {"academic"}, "hapless": {"miserable", "pathetic", "piteous", "pitiable", "pitiful", "poor"},
+}
 
 # Misprints in WordNet's text, mended wherever the text is used.
 MISPRINTS = [("enterprise of project", "enterprise or project"), ("unenrgetic", "unenergetic")]
@@ -200,16 +224,19 @@ class WordNet:
     def __init__(self, folder):
         self.folder = folder
         self.index = {}
+        self.tagged = {}
         self.data = {}
         for pos, name in POS_FILES.items():
-            self.index[pos] = self._read_index(os.path.join(folder, "index." + name))
+            self.index[pos], self.tagged[pos] = self._read_index(os.path.join(folder, "index." + name))
             with open(os.path.join(folder, "data." + name), "rb") as f:
                 self.data[pos] = f.read()
         self._synsets = {}
 
     @staticmethod
     def _read_index(path):
-        index = {}
+        """Each lemma's senses (synset offsets, most frequent first) and how
+        many of them were met in WordNet's tagged texts."""
+        index, tagged = {}, {}
         with open(path, encoding="latin-1") as f:
             for line in f:
                 if line.startswith("  "):
@@ -219,7 +246,16 @@ class WordNet:
                 sense_count = int(parts[2])
                 offsets = parts[6 + pointer_count:]
                 index[lemma] = offsets[:sense_count]
-        return index
+                tagged[lemma] = int(parts[5 + pointer_count])
+        return index, tagged
+
+    def is_familiar_in(self, pos, lemma, offset):
+        """Whether a student would know `lemma` in the sense of synset `offset`:
+        the lemma occurs in WordNet's tagged texts and this is one of its three
+        most frequent senses. Rare forms ("gruntle", "euphory") and lemmas that
+        mean this only in a far sense ("work" for exploit) fail."""
+        key = lemma.lower().replace(" ", "_")
+        return self.tagged[pos].get(key, 0) > 0 and offset in self.index[pos].get(key, [])[:3]
 
     def senses(self, pos, lemma):
         return self.index[pos].get(lemma.lower().replace(" ", "_"), [])
@@ -311,8 +347,22 @@ def ascii_text(text):
     return replaced
 
 
+def neighbours(entries):
+    """For each word, the words a screen shows or asks beside it: the next
+    four entries (Level Two's choices), the four before it (whose choices it
+    is) and the other words of its block of ten (a Level Four or Five round)."""
+    words = [e["word"] for e in entries]
+    near = {}
+    for i, word in enumerate(words):
+        block = i // 10 * 10
+        reach = set(range(max(0, i - 4), i + 5)) | set(range(block, block + 10))
+        near[word] = {words[j] for j in reach if j < len(words) and j != i}
+    return near
+
+
 def build_entries(wordnet, entries):
     problems = []
+    within_reach = neighbours(entries)
     for entry in entries:
         word = entry["word"]
         try:
@@ -347,15 +397,15 @@ def build_entries(wordnet, entries):
         entry["line8"] = line8_text
         if not all(starts_word_at(line8_text, word)):
             problems.append(f"{word}: line 8 holds the word inside another word: {line8_text}")
-        synonyms = [l for l in synset["lemmas"] if l.lower() != word.lower() and l not in SKIPPED_SYNONYMS]
+        offset = wordnet.senses(entry["pos"], word)[sense - 1]
+        synonyms = [l for l in synset["lemmas"]
+                    if l.lower() != word.lower() and l not in SKIPPED_SYNONYMS
+                    and l.lower() not in WRONG_SYNONYMS.get(word, set())
+                    and l.lower() not in within_reach.get(word, set())
+                    and wordnet.is_familiar_in(entry["pos"], l, offset)]
         extra = []
         if synonyms:
             extra.append(" Synonyms: " + ascii_text(", ".join(synonyms)) + ".")
-        # Further examples only where they use the word itself, so that a
-        # synonym's example never reads as if it showed this word.
-        others = [x for x in examples if x != example and all(starts_word_at(x, word))]
-        for other in others[:2]:
-            extra.append(' Also: "' + sentence(ascii_text(other)) + '"')
         entry["extra_lines"] = extra
     return problems
 
@@ -422,13 +472,36 @@ def pick_wrong_choices(wordnet, entries):
     return problems
 
 
+MAX_SAME_LETTER = 7  # most right answers of one letter in a word list
+
+
+def letters_are_fair(letters):
+    """Even over the whole bank, but no list holds exactly as many of each
+    letter (a student who counted would know its last answer), and no list
+    leans hard on one letter."""
+    for start in range(0, TAUGHT_WORDS, LIST_SIZE):
+        counts = [letters[start:start + LIST_SIZE].count(x) for x in LETTERS]
+        if len(set(counts)) == 1 or max(counts) > MAX_SAME_LETTER:
+            return False
+    return True
+
+
 def assign_letters(entries):
-    for start in range(0, len(entries), LIST_SIZE):
-        group = entries[start:start + LIST_SIZE]
-        letters = list(LETTERS * (LIST_SIZE // len(LETTERS)))
-        random.Random(f"answer letters from {start + 1}").shuffle(letters)
-        for e, letter in zip(group, letters[:len(group)]):
-            e["letter"] = letter
+    """The right letters of the taught words are dealt from one shuffled pack
+    holding each letter equally often; the four extra entries take four
+    different letters."""
+    for attempt in range(1000):
+        letters = list(LETTERS * (TAUGHT_WORDS // len(LETTERS)))
+        random.Random(f"answer letters, deal {attempt}").shuffle(letters)
+        if letters_are_fair(letters):
+            break
+    else:
+        raise ChoiceError("no fair deal of the answer letters")
+    extra = list(LETTERS)
+    random.Random("answer letters of the extra entries").shuffle(extra)
+    letters += extra[:len(entries) - TAUGHT_WORDS]
+    for e, letter in zip(entries, letters):
+        e["letter"] = letter
 
 
 def record_lines(e):
