@@ -240,7 +240,7 @@ TEST_F(ShippedWordBank, NoTwoWordsShareADefinitionOrAnExample)
 // right meaning on Levels One and Four.
 TEST_F(ShippedWordBank, NothingButTheBlankShowsTheWord)
 {
-    const WordBank blanked = read_word_bank_bytes(*bytes, WordBankVariant::for_level(5));
+    const WordBank blanked = read_word_bank_bytes(*bytes, WordBankVariant::definition_first());
     for (int w = 1; w <= WordBank::max_bank_records; ++w) {
         const QString word = quiz_word(bank->entry(w).word_line);
         EXPECT_FALSE(shows_stem(blanked.entry(w).definition, word))
@@ -267,8 +267,9 @@ TEST_F(ShippedWordBank, SynonymsNameNoWordOfTheSameScreen)
             list.chop(1);  // the final "."
             for (const QString& synonym : list.split(QStringLiteral(", "))) {
                 const auto other = number_of.find(synonym.toLower());
-                if (other != number_of.end())
+                if (other != number_of.end()) {
                     EXPECT_FALSE(within_reach(w, other->second)) << word.toStdString() << ": " << synonym.toStdString();
+                }
             }
         }
     }
