@@ -1,5 +1,8 @@
 #include "gui/levels/level_one_screen.h"
 
+#include "gui/common/focus_box.h"
+#include "gui/levels/answer_options.h"
+
 #include "core/players/player_files.h"
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
@@ -131,7 +134,7 @@ protected:
     {
         const int rc = right_choice_of(screen->current_word());
         const int pick = right ? rc - 1 : rc % 5;
-        click(screen->option_buttons[static_cast<size_t>(pick)]);
+        click(screen->options->button(pick));
     }
     // Answers every question (wrong on the numbers in `missed`) and stops on "Game Over".
     void play_to_game_over(LevelOneScreen* screen, const std::set<int>& missed = {})
@@ -158,41 +161,41 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 1 of 20"));
     EXPECT_EQ(screen->word_label->text(), QStringLiteral("word1 (n.)"));
     EXPECT_EQ(screen->question_label->text(), QStringLiteral("Word1 most nearly means:"));
-    EXPECT_EQ(screen->option_buttons[2]->text(), QStringLiteral("meaning 3 of 1"));
+    EXPECT_EQ(screen->options->button(2)->text(), QStringLiteral("meaning 3 of 1"));
     EXPECT_FALSE(screen->continue_button()->isVisible());
     EXPECT_FALSE(screen->score_label()->isVisible());
     EXPECT_FALSE(t.program.state.switching_screens);
 
     // Question 1, right (choice 1): the check mark 9 pixels above the option, no X.
     answer(screen, true);
-    EXPECT_TRUE(screen->correct_image->isVisible());
-    EXPECT_EQ(screen->correct_image->pos(), QPoint(34, 96 - 9));
-    EXPECT_FALSE(screen->incorrect_label->isVisible());
+    EXPECT_TRUE(screen->options->check_mark()->isVisible());
+    EXPECT_EQ(screen->options->check_mark()->pos(), QPoint(34, 96 - 9));
+    EXPECT_FALSE(screen->options->cross()->isVisible());
     EXPECT_EQ(screen->definition_box->toPlainText(), QStringLiteral("first line of 1  second line of 1"));
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 5"));
     EXPECT_TRUE(screen->continue_button()->isVisible());
     EXPECT_EQ(screen->focusWidget(), screen->continue_button());
-    for (QRadioButton* option : screen->option_buttons) {
-        EXPECT_FALSE(option->isEnabled());
-        EXPECT_FALSE(option->isChecked());
+    for (int i = 0; i < AnswerOptions::count; ++i) {
+        EXPECT_FALSE(screen->options->button(i)->isEnabled());
+        EXPECT_FALSE(screen->options->button(i)->isChecked());
     }
     // A second click counts nothing.
-    click(screen->option_buttons[0]);
+    click(screen->options->button(0));
     EXPECT_EQ(screen->score().shown(), 5);
 
     QTest::keyClick(screen->continue_button(), Qt::Key_Return);  // Enter continues as a click does
     EXPECT_FALSE(screen->definition_box->isVisible());
-    EXPECT_FALSE(screen->correct_image->isVisible());
+    EXPECT_FALSE(screen->options->check_mark()->isVisible());
     EXPECT_FALSE(screen->continue_button()->isVisible());
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 2 of 20"));
     EXPECT_EQ(screen->current_word(), 2);
-    EXPECT_TRUE(screen->option_buttons[0]->isEnabled());
+    EXPECT_TRUE(screen->options->button(0)->isEnabled());
 
     // Question 2 (right choice 2), wrong pick of choice 3: X 8 above the pick, check 8 above the right one.
     answer(screen, false);
-    EXPECT_EQ(screen->incorrect_label->pos(), QPoint(42, 160 - 8));
-    EXPECT_EQ(screen->correct_image->pos(), QPoint(34, 128 - 8));
-    EXPECT_TRUE(screen->incorrect_label->isVisible());
+    EXPECT_EQ(screen->options->cross()->pos(), QPoint(42, 160 - 8));
+    EXPECT_EQ(screen->options->check_mark()->pos(), QPoint(34, 128 - 8));
+    EXPECT_TRUE(screen->options->cross()->isVisible());
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 5"));
     EXPECT_TRUE(screen->definition_box->isVisible());
     click(screen->continue_button());
@@ -205,7 +208,7 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_TRUE(screen->game_over_label()->isVisible());
     EXPECT_FALSE(screen->word_label->isVisible());
     EXPECT_FALSE(screen->question_label->isVisible());
-    EXPECT_FALSE(screen->option_buttons[0]->isVisible());
+    EXPECT_FALSE(screen->options->button(0)->isVisible());
     EXPECT_TRUE(screen->score_label()->isVisible());
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 90"));
     EXPECT_TRUE(log_records(log_path()).isEmpty());
@@ -314,7 +317,7 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
     EXPECT_EQ(screen->size(), QSize(640, 339));
     // Only the question shows at load.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             screen->definition_box, screen->correct_image, screen->incorrect_label, screen->continue_button(),
+             screen->definition_box, screen->options->check_mark(), screen->options->cross(), screen->continue_button(),
              screen->score_label(), screen->game_over_label(), screen->marking_panel()->instructions_marking_label,
              screen->marking_panel()->word_list_picture_container})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
@@ -558,7 +561,7 @@ TEST_F(LevelOneTest, MissingWordBankStartsNoGame)
     EXPECT_TRUE(screen->load_problem_label()->isVisible());
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_FALSE(screen->continue_button()->isVisible());
-    EXPECT_FALSE(screen->option_buttons[0]->isVisible());
+    EXPECT_FALSE(screen->options->button(0)->isVisible());
     screen->option_clicked(0);
     screen->continue_clicked();
     EXPECT_TRUE(log_records(log_path()).isEmpty());
