@@ -6,8 +6,7 @@
 #include "core/players/player_files.h"
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
-#include "support/fakes.h"
-#include "support/qt_printing.h"
+#include "support/level_screen_fixture.h"
 #include "gui/words/marking_panel.h"
 
 #include <QAction>
@@ -27,108 +26,10 @@
 
 namespace {
 
-// A word bank of 844 records in the file's format. Word w is "word<w>", its
-// right choice is ((w - 1) % 5) + 1, its definition two lines long.
-int right_choice_of(int word) { return (word - 1) % 5 + 1; }
+using namespace level_files;
 
-void write_word_bank(const QString& path, int records = 844)
-{
-    QByteArray bank;
-    for (int w = 1; w <= records; ++w) {
-        const QByteArray n = QByteArray::number(w);
-        bank += "word" + n + " (n.)\r\n";
-        bank += "Word" + n + " most nearly means:#\r\n";
-        for (int c = 1; c <= 5; ++c)
-            bank += "(" + QByteArray(1, char('A' + c - 1)) + ")meaning " + QByteArray::number(c) + " of " + n
-                    + (c == 5 ? "#" : "") + "\r\n";
-        bank += QByteArray(1, char('A' + right_choice_of(w) - 1)) + "     first line of " + n + "\r\n";
-        bank += "second line of " + n + "$\r\n\r\n";
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bank);
-}
-
-void write_marks(const QString& path, const std::set<int>& marked)
-{
-    QByteArray text;
-    for (int w = 1; w <= 840; ++w)
-        text += (marked.count(w) ? "1" : "0") + QByteArray("\r\n");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-std::set<int> read_marked(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    std::set<int> marked;
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].trimmed() == "1")
-            marked.insert(i + 1);
-    return marked;
-}
-
-QStringList log_records(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList records;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.trimmed().isEmpty())
-            records << QString::fromUtf8(line.trimmed());
-    return records;
-}
-
-void click(QWidget* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-class LevelOneTest : public ::testing::Test {
+class LevelOneTest : public LevelScreenFixture<LevelOneScreen, 1> {
 protected:
-    void SetUp() override
-    {
-        write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")));
-        t.program.screens = &screens;
-        t.program.state.player_name = QStringLiteral("Tess Tester");
-        t.program.state.player_first_name = QStringLiteral("Tess");
-        t.program.state.current_level = 1;
-        t.random = ScriptedRandom({0.5, 0.1});
-        screens.set_level_screen(1, [](Program& p) -> QWidget* { return new LevelOneScreen(p); });
-        screens.set_scores_screen([this](Program&) -> QWidget* {
-            ++scores_opened;
-            return new QWidget;
-        });
-        screens.set_goodbye_screen([this](Program&) -> QWidget* {
-            ++goodbyes;
-            return new QWidget;
-        });
-        screens.set_quit([](int) {});
-    }
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (!window->parentWidget())
-                windows << window;
-        for (const QPointer<QWidget>& window : windows)
-            delete window.data();
-    }
-
-    LevelOneScreen* open(int subject, const std::set<int>& marked = {})
-    {
-        write_marks(marks_path(), marked);
-        t.program.state.current_subject = static_cast<int16_t>(subject);
-        return qobject_cast<LevelOneScreen*>(screens.open(1));
-    }
-    QString marks_path() const { return t.path(QStringLiteral("Tess Tester.txt")); }
-    QString log_path() const { return t.path(QStringLiteral("lexidrome.txt")); }
-
     // Picks the right choice, or a wrong one.
     void answer(LevelOneScreen* screen, bool right)
     {
@@ -147,11 +48,6 @@ protected:
         }
         ASSERT_TRUE(screen->game_over_label()->isVisible());
     }
-
-    TestProgram t;
-    ScreenSwitcher screens{t.program};
-    int scores_opened = 0;
-    int goodbyes = 0;
 };
 
 TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)

@@ -15,13 +15,16 @@ namespace {
 // Continue steps aside, clear of the marking panel, when the panel shows.
 constexpr int continue_left_beside_panel = 64;
 
-// Two columns of choices: three on the left, two on the right.
+// Two columns of choices: three on the left, two on the right. The left ones
+// reach up to the right column, so that the longest word of the bank with its
+// capital first letter has room to spare in any of them.
 AnswerOptions::Layout option_layout()
 {
+    constexpr int left_width = 160;
     AnswerOptions::Layout layout;
     layout.font = comic_sans(12);
-    layout.option_places = {QRect(152, 168, 134, 23), QRect(152, 192, 134, 23), QRect(152, 216, 134, 23),
-                            QRect(320, 168, 170, 23), QRect(320, 192, 170, 23)};
+    layout.option_places = {QRect(152, 168, left_width, 23), QRect(152, 192, left_width, 23),
+                            QRect(152, 216, left_width, 23), QRect(320, 168, 170, 23), QRect(320, 192, 170, 23)};
     layout.check_mark_place = QRect(112, 168, 32, 32);
     layout.cross_place = QRect(120, 216, 25, 30);
     layout.check_mark_on_right_pick = {-34, -8};
