@@ -240,18 +240,12 @@ TEST_F(LevelOneTest, RandomSetLeavesForTheScoresScreenRightAfterTheRecord)
 
 TEST_F(LevelOneTest, MarkedWordsScoreInFractions)
 {
-    struct Case {
-        std::set<int> marked;
-        std::set<int> missed;
-        QString shown;
-        QString recorded;
-    };
-    const Case cases[] = {
+    const MarkedWordsCase cases[] = {
         {{5, 9, 13, 200, 640, 840}, {}, "Score 99", ",1,-1,100"},
         {{5, 9, 13, 200, 640, 700, 840}, {}, "Score 100", ",1,-1,100"},
         {{10, 20, 30}, {2}, "Score 66", ",1,-1,67"},
     };
-    for (const Case& c : cases) {
+    for (const MarkedWordsCase& c : cases) {
         LevelOneScreen* screen = open(-1, c.marked);
         const int count = static_cast<int>(c.marked.size());
         EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Marked Words    Question 1 of %1").arg(count));

@@ -136,8 +136,9 @@ TEST_F(LevelThreeTest, WholeGameWithTheKeyboard)
         SCOPED_TRACE(k);
         ASSERT_EQ(focused(), screen->show_answer_button);
         QTest::keyClick(focused(), k % 2 ? Qt::Key_Return : Qt::Key_Space);
-        // The focus rests on grade 0 without choosing it; Down moves it, Space takes it.
+        // The focus rests on grade 0, outlined, without choosing it; Down moves it, Space takes it.
         ASSERT_EQ(focused(), screen->grade_options[0]);
+        EXPECT_TRUE(screen->testAttribute(Qt::WA_KeyboardFocusChange));
         const int grade = k % 6;
         for (int step = 0; step < grade; ++step)
             QTest::keyClick(focused(), Qt::Key_Down);

@@ -234,17 +234,11 @@ TEST_F(LevelTwoTest, RandomSetAsksTheTwoBlocksAndLeavesRightAfterTheRecord)
 
 TEST_F(LevelTwoTest, MarkedWordsScoreInFractionsAndReachTheLastEntries)
 {
-    struct Case {
-        std::set<int> marked;
-        std::set<int> missed;
-        QString shown;
-        QString recorded;
-    };
-    const Case cases[] = {
+    const MarkedWordsCase cases[] = {
         {{5, 9, 13, 200, 640, 840}, {}, "Score 99", ",2,-1,100"},
         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 837}, {8, 9, 10, 11, 12}, "Score 58", ",2,-1,58"},
     };
-    for (const Case& c : cases) {
+    for (const MarkedWordsCase& c : cases) {
         LevelTwoScreen* screen = open(-1, c.marked);
         const int count = static_cast<int>(c.marked.size());
         EXPECT_EQ(screen->windowTitle(),

@@ -4,6 +4,7 @@
 #include "gui/common/screen_look.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,6 +68,7 @@ LevelThreeScreen::LevelThreeScreen(Program& program)
                                      arial(9.75));
     show_answer_button->setGeometry(40, 64, 100, 25);
     show_answer_button->setAutoDefault(true);
+    show_answer_button->installEventFilter(this);
     connect(show_answer_button, &QPushButton::clicked, this, &LevelThreeScreen::show_answer);
 
     score_yourself_label = make_label(screen, QStringLiteral("score_yourself_label"),
@@ -149,8 +151,21 @@ void LevelThreeScreen::show_answer()
     score_yourself_label->show();
     show_grades(true);
     // The focus rests on the lowest grade without choosing it: the arrow keys
-    // move among the grades and Space takes one.
-    grade_options[0]->setFocus();
+    // move among the grades and Space takes one. A player on the keyboard sees
+    // where it is at once.
+    grade_options[0]->setFocus(shown_from_keyboard_ ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
+}
+
+// Notes whether Show Answer is pressed with a key or with the mouse.
+bool LevelThreeScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == show_answer_button) {
+        if (event->type() == QEvent::KeyPress)
+            shown_from_keyboard_ = true;
+        else if (event->type() == QEvent::MouseButtonPress)
+            shown_from_keyboard_ = false;
+    }
+    return LevelScreen::eventFilter(watched, event);
 }
 
 void LevelThreeScreen::grade_clicked(int grade)

@@ -42,9 +42,11 @@ protected:
     void show_item() override;
     void hide_feedback() override;
     void hide_item() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show_grades(bool visible);
 
     QButtonGroup* grades_ = nullptr;
+    bool shown_from_keyboard_ = false;  // Show Answer was last pressed with a key
 };

@@ -112,6 +112,15 @@ inline std::vector<double> varied_draws(unsigned seed = 7, int count = 4000)
     return values;
 }
 
+// A game on the marked words: the words marked, the questions answered wrong,
+// the score label at "Game Over" and the end of the score record.
+struct MarkedWordsCase {
+    std::set<int> marked;
+    std::set<int> missed;
+    QString shown;
+    QString recorded;
+};
+
 }  // namespace level_files
 
 // Opens the level screen `Screen` of level `level` for the player "Tess
