@@ -3,6 +3,8 @@
 // marking panel, the record, and no sound.
 #include "gui/levels/level_three_screen.h"
 
+#include "app/screen_registry.h"
+#include "gui/levels/level_two_screen.h"
 #include "gui/frame/screen_frame.h"
 #include "gui/words/marking_panel.h"
 #include "support/level_screen_fixture.h"
@@ -299,6 +301,26 @@ TEST_F(LevelThreeTest, MissingWordBankLeavesOnlyTheNote)
     screen->grade_clicked(5);
     screen->continue_clicked();
     EXPECT_TRUE(records().isEmpty());
+}
+
+// The program's own wiring opens both new levels wherever a level number
+// leads: the welcome screen, the Level menu, the scores screen and a
+// returning player's sign-in all go through it.
+TEST_F(LevelThreeTest, TheProgramOpensLevelsTwoAndThreeByTheirNumbers)
+{
+    ScreenSwitcher program_screens(t.program);
+    register_screens(program_screens);
+    t.program.screens = &program_screens;
+    write_marks(marks_path(), {});
+    t.program.state.current_subject = 9;
+    auto* two = qobject_cast<LevelTwoScreen*>(program_screens.open(2));
+    ASSERT_TRUE(two && two->game_started());
+    EXPECT_EQ(two->windowTitle(), LevelTwoScreen::title + QStringLiteral("Word List #9    Question 1 of 20"));
+    auto* three = qobject_cast<LevelThreeScreen*>(program_screens.switch_screen(two, 3));
+    ASSERT_TRUE(three && three->game_started());
+    EXPECT_EQ(three->current_word(), 161);
+    delete_top_level_windows();
+    t.program.screens = &screens;
 }
 
 }  // namespace
