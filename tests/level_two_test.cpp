@@ -9,6 +9,7 @@
 #include "gui/words/marking_panel.h"
 #include "support/level_screen_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -331,6 +332,24 @@ TEST_F(LevelTwoTest, ShippedBankFitsTheBoard)
         option->setText(definition_choices::choice_caption(bank.entry(w).word_line, QStringLiteral("_")));
         EXPECT_LE(option->sizeHint().width(), option->width()) << w;
     }
+}
+
+TEST_F(LevelTwoTest, UnmarkAllWordsMidGameStartsAgainWithNothingRecorded)
+{
+    LevelTwoScreen* screen = open(5, {3, 90, 700});
+    for (int k = 1; k <= 4; ++k) {
+        click(screen->options->button(screen->question().right_option));
+        click(screen->continue_button());
+    }
+    screen->frame()->item(QStringLiteral("unmark_menu"))->trigger();
+    EXPECT_TRUE(read_marked(marks_path()).empty());
+    auto* again = qobject_cast<LevelTwoScreen*>(screens.current_screen());
+    ASSERT_TRUE(again && again != screen);
+    EXPECT_EQ(again->cycle()->question_number(), 1);
+    EXPECT_EQ(again->score().value(), 0.0f);
+    EXPECT_EQ(again->windowTitle(), LevelTwoScreen::title + QStringLiteral("Word List #5    Question 1 of 20"));
+    EXPECT_EQ(goodbyes, 0);
+    EXPECT_TRUE(records().isEmpty());
 }
 
 TEST_F(LevelTwoTest, TooFewMarkedWordsFallBackToWordListOne)
