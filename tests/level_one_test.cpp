@@ -1,10 +1,12 @@
 #include "gui/levels/level_one_screen.h"
 
+#include "gui/common/focus_box.h"
+#include "gui/levels/answer_options.h"
+
 #include "core/players/player_files.h"
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
-#include "support/fakes.h"
-#include "support/qt_printing.h"
+#include "support/level_screen_fixture.h"
 #include "gui/words/marking_panel.h"
 
 #include <QAction>
@@ -24,114 +26,16 @@
 
 namespace {
 
-// A word bank of 844 records in the file's format. Word w is "word<w>", its
-// right choice is ((w - 1) % 5) + 1, its definition two lines long.
-int right_choice_of(int word) { return (word - 1) % 5 + 1; }
+using namespace level_files;
 
-void write_word_bank(const QString& path, int records = 844)
-{
-    QByteArray bank;
-    for (int w = 1; w <= records; ++w) {
-        const QByteArray n = QByteArray::number(w);
-        bank += "word" + n + " (n.)\r\n";
-        bank += "Word" + n + " most nearly means:#\r\n";
-        for (int c = 1; c <= 5; ++c)
-            bank += "(" + QByteArray(1, char('A' + c - 1)) + ")meaning " + QByteArray::number(c) + " of " + n
-                    + (c == 5 ? "#" : "") + "\r\n";
-        bank += QByteArray(1, char('A' + right_choice_of(w) - 1)) + "     first line of " + n + "\r\n";
-        bank += "second line of " + n + "$\r\n\r\n";
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bank);
-}
-
-void write_marks(const QString& path, const std::set<int>& marked)
-{
-    QByteArray text;
-    for (int w = 1; w <= 840; ++w)
-        text += (marked.count(w) ? "1" : "0") + QByteArray("\r\n");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-std::set<int> read_marked(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    std::set<int> marked;
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].trimmed() == "1")
-            marked.insert(i + 1);
-    return marked;
-}
-
-QStringList log_records(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList records;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.trimmed().isEmpty())
-            records << QString::fromUtf8(line.trimmed());
-    return records;
-}
-
-void click(QWidget* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
-
-class LevelOneTest : public ::testing::Test {
+class LevelOneTest : public LevelScreenFixture<LevelOneScreen, 1> {
 protected:
-    void SetUp() override
-    {
-        write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")));
-        t.program.screens = &screens;
-        t.program.state.player_name = QStringLiteral("Tess Tester");
-        t.program.state.player_first_name = QStringLiteral("Tess");
-        t.program.state.current_level = 1;
-        t.random = ScriptedRandom({0.5, 0.1});
-        screens.set_level_screen(1, [](Program& p) -> QWidget* { return new LevelOneScreen(p); });
-        screens.set_scores_screen([this](Program&) -> QWidget* {
-            ++scores_opened;
-            return new QWidget;
-        });
-        screens.set_goodbye_screen([this](Program&) -> QWidget* {
-            ++goodbyes;
-            return new QWidget;
-        });
-        screens.set_quit([](int) {});
-    }
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (!window->parentWidget())
-                windows << window;
-        for (const QPointer<QWidget>& window : windows)
-            delete window.data();
-    }
-
-    LevelOneScreen* open(int subject, const std::set<int>& marked = {})
-    {
-        write_marks(marks_path(), marked);
-        t.program.state.current_subject = static_cast<int16_t>(subject);
-        return qobject_cast<LevelOneScreen*>(screens.open(1));
-    }
-    QString marks_path() const { return t.path(QStringLiteral("Tess Tester.txt")); }
-    QString log_path() const { return t.path(QStringLiteral("lexidrome.txt")); }
-
     // Picks the right choice, or a wrong one.
     void answer(LevelOneScreen* screen, bool right)
     {
         const int rc = right_choice_of(screen->current_word());
         const int pick = right ? rc - 1 : rc % 5;
-        click(screen->option_buttons[static_cast<size_t>(pick)]);
+        click(screen->options->button(pick));
     }
     // Answers every question (wrong on the numbers in `missed`) and stops on "Game Over".
     void play_to_game_over(LevelOneScreen* screen, const std::set<int>& missed = {})
@@ -144,11 +48,6 @@ protected:
         }
         ASSERT_TRUE(screen->game_over_label()->isVisible());
     }
-
-    TestProgram t;
-    ScreenSwitcher screens{t.program};
-    int scores_opened = 0;
-    int goodbyes = 0;
 };
 
 TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
@@ -158,41 +57,41 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 1 of 20"));
     EXPECT_EQ(screen->word_label->text(), QStringLiteral("word1 (n.)"));
     EXPECT_EQ(screen->question_label->text(), QStringLiteral("Word1 most nearly means:"));
-    EXPECT_EQ(screen->option_buttons[2]->text(), QStringLiteral("meaning 3 of 1"));
+    EXPECT_EQ(screen->options->button(2)->text(), QStringLiteral("meaning 3 of 1"));
     EXPECT_FALSE(screen->continue_button()->isVisible());
     EXPECT_FALSE(screen->score_label()->isVisible());
     EXPECT_FALSE(t.program.state.switching_screens);
 
     // Question 1, right (choice 1): the check mark 9 pixels above the option, no X.
     answer(screen, true);
-    EXPECT_TRUE(screen->correct_image->isVisible());
-    EXPECT_EQ(screen->correct_image->pos(), QPoint(34, 96 - 9));
-    EXPECT_FALSE(screen->incorrect_label->isVisible());
+    EXPECT_TRUE(screen->options->check_mark()->isVisible());
+    EXPECT_EQ(screen->options->check_mark()->pos(), QPoint(34, 96 - 9));
+    EXPECT_FALSE(screen->options->cross()->isVisible());
     EXPECT_EQ(screen->definition_box->toPlainText(), QStringLiteral("first line of 1  second line of 1"));
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 5"));
     EXPECT_TRUE(screen->continue_button()->isVisible());
     EXPECT_EQ(screen->focusWidget(), screen->continue_button());
-    for (QRadioButton* option : screen->option_buttons) {
-        EXPECT_FALSE(option->isEnabled());
-        EXPECT_FALSE(option->isChecked());
+    for (int i = 0; i < AnswerOptions::count; ++i) {
+        EXPECT_FALSE(screen->options->button(i)->isEnabled());
+        EXPECT_FALSE(screen->options->button(i)->isChecked());
     }
     // A second click counts nothing.
-    click(screen->option_buttons[0]);
+    click(screen->options->button(0));
     EXPECT_EQ(screen->score().shown(), 5);
 
     QTest::keyClick(screen->continue_button(), Qt::Key_Return);  // Enter continues as a click does
     EXPECT_FALSE(screen->definition_box->isVisible());
-    EXPECT_FALSE(screen->correct_image->isVisible());
+    EXPECT_FALSE(screen->options->check_mark()->isVisible());
     EXPECT_FALSE(screen->continue_button()->isVisible());
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 2 of 20"));
     EXPECT_EQ(screen->current_word(), 2);
-    EXPECT_TRUE(screen->option_buttons[0]->isEnabled());
+    EXPECT_TRUE(screen->options->button(0)->isEnabled());
 
     // Question 2 (right choice 2), wrong pick of choice 3: X 8 above the pick, check 8 above the right one.
     answer(screen, false);
-    EXPECT_EQ(screen->incorrect_label->pos(), QPoint(42, 160 - 8));
-    EXPECT_EQ(screen->correct_image->pos(), QPoint(34, 128 - 8));
-    EXPECT_TRUE(screen->incorrect_label->isVisible());
+    EXPECT_EQ(screen->options->cross()->pos(), QPoint(42, 160 - 8));
+    EXPECT_EQ(screen->options->check_mark()->pos(), QPoint(34, 128 - 8));
+    EXPECT_TRUE(screen->options->cross()->isVisible());
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 5"));
     EXPECT_TRUE(screen->definition_box->isVisible());
     click(screen->continue_button());
@@ -205,7 +104,7 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_TRUE(screen->game_over_label()->isVisible());
     EXPECT_FALSE(screen->word_label->isVisible());
     EXPECT_FALSE(screen->question_label->isVisible());
-    EXPECT_FALSE(screen->option_buttons[0]->isVisible());
+    EXPECT_FALSE(screen->options->button(0)->isVisible());
     EXPECT_TRUE(screen->score_label()->isVisible());
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 90"));
     EXPECT_TRUE(log_records(log_path()).isEmpty());
@@ -314,7 +213,7 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
     EXPECT_EQ(screen->size(), QSize(640, 339));
     // Only the question shows at load.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             screen->definition_box, screen->correct_image, screen->incorrect_label, screen->continue_button(),
+             screen->definition_box, screen->options->check_mark(), screen->options->cross(), screen->continue_button(),
              screen->score_label(), screen->game_over_label(), screen->marking_panel()->instructions_marking_label,
              screen->marking_panel()->word_list_picture_container})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
@@ -341,18 +240,12 @@ TEST_F(LevelOneTest, RandomSetLeavesForTheScoresScreenRightAfterTheRecord)
 
 TEST_F(LevelOneTest, MarkedWordsScoreInFractions)
 {
-    struct Case {
-        std::set<int> marked;
-        std::set<int> missed;
-        QString shown;
-        QString recorded;
-    };
-    const Case cases[] = {
+    const MarkedWordsCase cases[] = {
         {{5, 9, 13, 200, 640, 840}, {}, "Score 99", ",1,-1,100"},
         {{5, 9, 13, 200, 640, 700, 840}, {}, "Score 100", ",1,-1,100"},
         {{10, 20, 30}, {2}, "Score 66", ",1,-1,67"},
     };
-    for (const Case& c : cases) {
+    for (const MarkedWordsCase& c : cases) {
         LevelOneScreen* screen = open(-1, c.marked);
         const int count = static_cast<int>(c.marked.size());
         EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Marked Words    Question 1 of %1").arg(count));
@@ -558,7 +451,7 @@ TEST_F(LevelOneTest, MissingWordBankStartsNoGame)
     EXPECT_TRUE(screen->load_problem_label()->isVisible());
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_FALSE(screen->continue_button()->isVisible());
-    EXPECT_FALSE(screen->option_buttons[0]->isVisible());
+    EXPECT_FALSE(screen->options->button(0)->isVisible());
     screen->option_clicked(0);
     screen->continue_clicked();
     EXPECT_TRUE(log_records(log_path()).isEmpty());

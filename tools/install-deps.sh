@@ -12,7 +12,7 @@ play_packages=(
 )
 test_packages=(
   libgtest-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils imagemagick xdotool
   clang libclang-rt-dev
   python3 wordnet-base
 )

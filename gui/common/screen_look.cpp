@@ -1,6 +1,8 @@
 #include "gui/common/screen_look.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGuiApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -122,13 +124,18 @@ QPushButton* make_button(QWidget* parent, const QString& object_name, const QStr
     button->setObjectName(object_name);
     if (font != QFont())
         button->setFont(font);
+    colour_button(button, face);
+    return button;
+}
+
+void colour_button(QPushButton* button, const QColor& face)
+{
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, face);
     // Black captions, except that a disabled button keeps its greyed caption.
     palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
-    return button;
 }
 
 TitleCard make_title_card(QWidget* screen, Qt::WindowFlags flags, const QString& window_title,
@@ -160,6 +167,15 @@ void colour_option_button(QWidget* option)
     option->setPalette(palette);
     option->setAutoFillBackground(false);
     show_keyboard_focus(option);
+}
+
+void clear_option_group(QButtonGroup* group)
+{
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    for (QAbstractButton* option : group->buttons())
+        option->setChecked(false);
+    group->setExclusive(exclusive);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QButtonGroup;
 class QWidget;
 class QLabel;
 class QPushButton;
@@ -59,6 +60,9 @@ void show_name_in_label(QLabel* label, const QString& before, const QString& nam
 // Option buttons on the board: white text, a white round indicator with a dark
 // dot, grey text once disabled; the board shows through behind them.
 void colour_option_button(QWidget* option);
+// Leaves no option of an exclusive group selected (such a group keeps its last
+// selection unless told otherwise for the moment).
+void clear_option_group(QButtonGroup* group);
 
 // Draws the keyboard focus of a control on the board as a yellow outline: the
 // style's own focus frame is next to invisible on teal. Colours and behaviour
@@ -72,6 +76,8 @@ void colour_text_box(QWidget* box, const QColor& text, const QColor& ground = te
 // keeps the screen's own font.
 QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text,
                          const QFont& font = QFont(), const QColor& face = button_grey);
+// Gives a command button made elsewhere the same look: `face` and black captions.
+void colour_button(QPushButton* button, const QColor& face = button_grey);
 
 // The splash screen and the about box: a borderless window the size of the
 // splash picture (with the given window flags) showing "Quizzora" in large

@@ -1,24 +1,33 @@
 #include "gui/levels/level_one_screen.h"
 
+#include "gui/common/focus_box.h"
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
+#include "gui/levels/answer_options.h"
 #include "gui/words/marking_panel.h"
 
-#include <QButtonGroup>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTextEdit>
 
 using namespace screen_look;
 
 namespace {
 
-// Left edges of the check mark and the X, to the left of the options.
-constexpr int check_mark_left = 34;
-constexpr int x_left = 42;
+AnswerOptions::Layout option_layout()
+{
+    AnswerOptions::Layout layout;
+    layout.font = comic_sans(9.75, true);
+    for (int i = 0; i < AnswerOptions::count; ++i)
+        layout.option_places[static_cast<size_t>(i)] = twips_rect(960, 1440 + 480 * i, 6000, 345);
+    layout.check_mark_place = twips_rect(510, 3000, 480, 480);
+    layout.cross_place = twips_rect(630, 3600, 375, 450);
+    // The marks keep their left edges (34 and 42 pixels), left of the options at 64.
+    layout.check_mark_on_right_pick = {34 - 64, -9};
+    layout.check_mark_beside_right_option = {34 - 64, -8};
+    layout.cross_on_wrong_pick = {42 - 64, -8};
+    return layout;
+}
 
 }  // namespace
 
@@ -33,17 +42,8 @@ LevelOneScreen::LevelOneScreen(Program& program)
     question_label = make_label(screen, QStringLiteral("question_label"), QString(), comic_sans(12), white);
     question_label->setGeometry(twips_rect(600, 960, 8535, 375));
 
-    options_ = new QButtonGroup(this);
-    for (int i = 0; i < 5; ++i) {
-        auto* option = new QRadioButton(screen);
-        option->setObjectName(QStringLiteral("option_button_%1").arg(i));
-        option->setFont(comic_sans(9.75, true));
-        option->setGeometry(twips_rect(960, 1440 + 480 * i, 6000, 345));
-        colour_option_button(option);
-        options_->addButton(option, i);
-        option_buttons[static_cast<size_t>(i)] = option;
-    }
-    connect(options_, &QButtonGroup::idClicked, this, &LevelOneScreen::option_clicked);
+    options = new AnswerOptions(screen, option_layout());
+    connect(options, &AnswerOptions::picked, this, &LevelOneScreen::option_clicked);
 
     definition_box = new QTextEdit(screen);
     definition_box->setObjectName(QStringLiteral("definition_box"));
@@ -54,18 +54,6 @@ LevelOneScreen::LevelOneScreen(Program& program)
     colour_text_box(definition_box, white);
     definition_box->hide();
 
-    correct_image = new QLabel(screen);
-    correct_image->setObjectName(QStringLiteral("correct_image"));
-    correct_image->setPixmap(QPixmap(check_mark_picture).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    correct_image->setAttribute(Qt::WA_TranslucentBackground);
-    correct_image->setGeometry(twips_rect(510, 3000, 480, 480));
-    correct_image->setAccessibleName(QStringLiteral("Right answer"));
-    correct_image->hide();
-
-    incorrect_label = make_label(screen, QStringLiteral("incorrect_label"), QStringLiteral("X"), arial(21.75), red);
-    incorrect_label->setGeometry(twips_rect(630, 3600, 375, 450));
-    incorrect_label->hide();
-
     continue_button()->setFont(arial(9.75));
     continue_button()->setGeometry(twips_rect(960, 3900, 975, 375));
     QPalette face = continue_button()->palette();
@@ -75,17 +63,7 @@ LevelOneScreen::LevelOneScreen(Program& program)
     score_label()->setGeometry(twips_rect(2040, 3900, 1455, 375));
     game_over_label()->setGeometry(twips_rect(480, 1560, 8655, 1095));
 
-    focus_box = new QLineEdit(screen);
-    focus_box->setObjectName(QStringLiteral("focus_box"));
-    focus_box->setFrame(false);
-    focus_box->setGeometry(twips_rect(555, 4080, 90, 375));
-    // Nothing is typed here: it only keeps the focus off the choices, so it
-    // shows neither a caret nor a ground of its own.
-    focus_box->setReadOnly(true);
-    focus_box->setAttribute(Qt::WA_TranslucentBackground);
-    QPalette clear = focus_box->palette();
-    clear.setColor(QPalette::Base, Qt::transparent);
-    focus_box->setPalette(clear);
+    focus_box = new FocusBox(screen, twips_rect(555, 4080, 90, 375));
 
     // The question shows once the load has a game to show.
     hide_item();
@@ -97,28 +75,24 @@ void LevelOneScreen::show_item()
     const WordEntry& word = entry(current_word());
     word_label->setText(word.word_line);
     question_label->setText(word.prompt);
-    for (int i = 0; i < 5; ++i) {
-        QRadioButton* option = option_buttons[static_cast<size_t>(i)];
-        option->setText(word.choices[static_cast<size_t>(i + 1)]);
-        option->setEnabled(true);
-    }
-    clear_options();
+    std::array<QString, AnswerOptions::count> choices;
+    for (size_t i = 0; i < choices.size(); ++i)
+        choices[i] = word.choices[i + 1];
+    options->set_choices(choices);
     word_label->show();
     question_label->show();
-    for (QRadioButton* option : option_buttons)
-        option->show();
+    options->set_visible(true);
     // No choice is selected until the player picks one: the focus waits in focus_box.
     focus_box->setFocus();
 }
 
 void LevelOneScreen::option_clicked(int i)
 {
-    if (!cycle() || !cycle()->waits_for_answer() || i < 0 || i > 4)
+    if (!cycle() || !cycle()->waits_for_answer() || i < 0 || i >= AnswerOptions::count)
         return;
     const int word = current_word();
     const WordEntry& answered = entry(word);
     const int right_choice = answered.right_choice;
-    const bool right = right_choice == i + 1;
 
     definition_box->setPlainText(answered.definition);
     definition_box->show();
@@ -127,45 +101,20 @@ void LevelOneScreen::option_clicked(int i)
         marking_panel()->set_box_value(cycle()->question_number() - 1,
                                      program().state.word_marks[static_cast<size_t>(word)] == 1);
 
-    const int picked_top = option_buttons[static_cast<size_t>(i)]->y();
-    if (right) {
-        correct_image->move(check_mark_left, picked_top - 9);
-        correct_image->show();
-    } else {
-        incorrect_label->move(x_left, picked_top - 8);
-        incorrect_label->show();
-        // An entry without a right choice cannot show one.
-        if (right_choice >= 1 && right_choice <= 5) {
-            correct_image->move(check_mark_left, option_buttons[static_cast<size_t>(right_choice - 1)]->y() - 8);
-            correct_image->show();
-        }
-    }
-    take_answer(right);
-
-    clear_options();
-    for (QRadioButton* option : option_buttons)
-        option->setEnabled(false);
+    take_answer(right_choice == i + 1);
+    // An entry without a right choice cannot show one.
+    options->show_answer(i, right_choice >= 1 && right_choice <= 5 ? right_choice - 1 : -1);
 }
 
 void LevelOneScreen::hide_feedback()
 {
     definition_box->hide();
-    correct_image->hide();
-    incorrect_label->hide();
+    options->hide_marks();
 }
 
 void LevelOneScreen::hide_item()
 {
     word_label->hide();
     question_label->hide();
-    for (QRadioButton* option : option_buttons)
-        option->hide();
-}
-
-void LevelOneScreen::clear_options()
-{
-    options_->setExclusive(false);
-    for (QRadioButton* option : option_buttons)
-        option->setChecked(false);
-    options_->setExclusive(true);
+    options->set_visible(false);
 }

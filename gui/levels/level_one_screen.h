@@ -2,12 +2,9 @@
 
 #include "gui/levels/level_screen.h"
 
-#include <array>
-
-class QButtonGroup;
+class AnswerOptions;
+class FocusBox;
 class QLabel;
-class QLineEdit;
-class QRadioButton;
 class QTextEdit;
 
 // Level One: the five-choice vocabulary quiz. Each question shows a word line
@@ -23,11 +20,9 @@ public:
 
     QLabel* word_label = nullptr;
     QLabel* question_label = nullptr;
-    std::array<QRadioButton*, 5> option_buttons{};
+    AnswerOptions* options = nullptr;
     QTextEdit* definition_box = nullptr;
-    QLabel* correct_image = nullptr;
-    QLabel* incorrect_label = nullptr;
-    QLineEdit* focus_box = nullptr;  // holds the focus while a question waits
+    FocusBox* focus_box = nullptr;  // holds the focus while a question waits
 
     // The click on option i (0..4).
     void option_clicked(int i);
@@ -37,9 +32,4 @@ protected:
     void show_item() override;
     void hide_feedback() override;
     void hide_item() override;
-
-private:
-    void clear_options();
-
-    QButtonGroup* options_ = nullptr;
 };

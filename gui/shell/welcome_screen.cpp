@@ -2,6 +2,7 @@
 
 #include "core/game/level_rules.h"
 
+#include "gui/common/focus_box.h"
 #include "gui/common/player_prompt.h"
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
@@ -13,7 +14,6 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
 
@@ -92,11 +92,7 @@ void WelcomeScreen::build_controls(QWidget* body)
 
     // A tiny borderless box that takes the first focus, so that no option is
     // chosen before the player acts.
-    focus_box = new QLineEdit(body);
-    focus_box->setObjectName(QStringLiteral("focus_box"));
-    focus_box->setFrame(false);
-    focus_box->setGeometry(twips_rect(570, 4080, 90, 375));
-    colour_text_box(focus_box, teal);
+    focus_box = new FocusBox(body, twips_rect(570, 4080, 90, 375));
     setTabOrder(focus_box, level_options[0]);
 }
 

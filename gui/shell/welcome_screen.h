@@ -1,12 +1,13 @@
 #pragma once
 
+#include "gui/common/focus_box.h"
+
 #include <QMainWindow>
 
 #include <array>
 
 class QButtonGroup;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 struct Program;
 
@@ -34,7 +35,7 @@ public:
     QLabel* pick_one_label = nullptr;
     std::array<QRadioButton*, option_count> level_options{};
     QLabel* help_note_label = nullptr;
-    QLineEdit* focus_box = nullptr;
+    FocusBox* focus_box = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

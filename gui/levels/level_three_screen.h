@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/game/flip_card_grades.h"
+#include "gui/levels/level_screen.h"
+
+#include <array>
+
+class QButtonGroup;
+class QLabel;
+class QRadioButton;
+class QTextEdit;
+
+// Level Three: flip cards. Each card shows a word line; the player defines the
+// word in his head, shows the answer (the word's definition) and grades his own
+// answer from 0 to 5. The grades make the score; the screen judges nothing and
+// plays no sound. Every game opens with the level's instructions.
+class LevelThreeScreen : public LevelScreen {
+    Q_OBJECT
+public:
+    explicit LevelThreeScreen(Program& program);
+
+    static inline const QString title = QStringLiteral("  Level Three - Flip Cards - ");
+    static QString instructions();
+    // "0 - Not even close" .. "5 - You nailed it".
+    static QString grade_caption(int grade);
+
+    QTextEdit* instructions_box = nullptr;
+    QPushButton* close_instructions_button = nullptr;
+    QLabel* word_label = nullptr;
+    QPushButton* show_answer_button = nullptr;
+    QLabel* score_yourself_label = nullptr;
+    std::array<QRadioButton*, flip_card_grades::count> grade_options{};
+    QTextEdit* definition_box = nullptr;
+
+    // The clicks of the instructions' Continue, Show Answer and grade g.
+    void close_instructions();
+    void show_answer();
+    void grade_clicked(int grade);
+
+protected:
+    QString caption_title() const override { return title; }
+    void show_item() override;
+    void hide_feedback() override;
+    void hide_item() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void show_grades(bool visible);
+
+    QButtonGroup* grades_ = nullptr;
+    bool shown_from_keyboard_ = false;  // Show Answer was last pressed with a key
+};
