@@ -122,13 +122,18 @@ QPushButton* make_button(QWidget* parent, const QString& object_name, const QStr
     button->setObjectName(object_name);
     if (font != QFont())
         button->setFont(font);
+    colour_button(button, face);
+    return button;
+}
+
+void colour_button(QPushButton* button, const QColor& face)
+{
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, face);
     // Black captions, except that a disabled button keeps its greyed caption.
     palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
-    return button;
 }
 
 TitleCard make_title_card(QWidget* screen, Qt::WindowFlags flags, const QString& window_title,
