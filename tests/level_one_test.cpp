@@ -4,6 +4,7 @@
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
 #include "support/fakes.h"
+#include "support/level_test_files.h"
 #include "support/qt_printing.h"
 #include "gui/words/marking_panel.h"
 
@@ -24,67 +25,7 @@
 
 namespace {
 
-// A word bank of 844 records in the file's format. Word w is "word<w>", its
-// right choice is ((w - 1) % 5) + 1, its definition two lines long.
-int right_choice_of(int word) { return (word - 1) % 5 + 1; }
-
-void write_word_bank(const QString& path, int records = 844)
-{
-    QByteArray bank;
-    for (int w = 1; w <= records; ++w) {
-        const QByteArray n = QByteArray::number(w);
-        bank += "word" + n + " (n.)\r\n";
-        bank += "Word" + n + " most nearly means:#\r\n";
-        for (int c = 1; c <= 5; ++c)
-            bank += "(" + QByteArray(1, char('A' + c - 1)) + ")meaning " + QByteArray::number(c) + " of " + n
-                    + (c == 5 ? "#" : "") + "\r\n";
-        bank += QByteArray(1, char('A' + right_choice_of(w) - 1)) + "     first line of " + n + "\r\n";
-        bank += "second line of " + n + "$\r\n\r\n";
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bank);
-}
-
-void write_marks(const QString& path, const std::set<int>& marked)
-{
-    QByteArray text;
-    for (int w = 1; w <= 840; ++w)
-        text += (marked.count(w) ? "1" : "0") + QByteArray("\r\n");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-std::set<int> read_marked(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    std::set<int> marked;
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].trimmed() == "1")
-            marked.insert(i + 1);
-    return marked;
-}
-
-QStringList log_records(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList records;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.trimmed().isEmpty())
-            records << QString::fromUtf8(line.trimmed());
-    return records;
-}
-
-void click(QWidget* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-}
+using namespace level_test_files;
 
 class LevelOneTest : public ::testing::Test {
 protected:
