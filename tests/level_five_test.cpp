@@ -4,10 +4,8 @@
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
 #include "gui/words/marking_panel.h"
-#include "support/fakes.h"
-#include "support/level_test_files.h"
+#include "support/level_screen_test.h"
 #include "support/qt_printing.h"
-#include "support/top_level_windows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -65,37 +63,12 @@ TEST(TypeInQuizRules, CaptionsListQuestionAndAnswerTexts)
 
 // ---- the screen ------------------------------------------------------------
 
-class LevelFiveTest : public ::testing::Test {
+class LevelFiveTest : public LevelScreenTest<LevelFiveScreen> {
 protected:
-    void SetUp() override
+    LevelFiveTest() : LevelScreenTest(5)
     {
-        ASSERT_TRUE(write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt"))));
-        t.program.screens = &screens;
-        t.program.state.player_name = QStringLiteral("Tess Tester");
-        t.program.state.player_first_name = QStringLiteral("Tess");
-        t.program.state.current_level = 5;
         t.random = ScriptedRandom({0.37, 0.81, 0.12, 0.64, 0.93, 0.28, 0.55, 0.06, 0.71, 0.44, 0.19});
-        screens.set_level_screen(5, [](Program& p) -> QWidget* { return new LevelFiveScreen(p); });
-        screens.set_scores_screen([this](Program&) -> QWidget* {
-            ++scores_opened;
-            return new QWidget;
-        });
-        screens.set_goodbye_screen([this](Program&) -> QWidget* {
-            ++goodbyes;
-            return new QWidget;
-        });
-        screens.set_quit([](int) {});
     }
-    void TearDown() override { delete_top_level_windows(); }
-
-    LevelFiveScreen* open(int subject, const std::set<int>& marked = {})
-    {
-        EXPECT_TRUE(write_marks(marks_path(), marked));
-        t.program.state.current_subject = static_cast<int16_t>(subject);
-        return qobject_cast<LevelFiveScreen*>(screens.open(5));
-    }
-    QString marks_path() const { return t.path(QStringLiteral("Tess Tester.txt")); }
-    QString log_path() const { return t.path(QStringLiteral("lexidrome.txt")); }
 
     static QStringList listed(const LevelFiveScreen* screen)
     {
@@ -129,11 +102,6 @@ protected:
         EXPECT_TRUE(screen->game_over_label()->isVisible());
         return asked;
     }
-
-    TestProgram t;
-    ScreenSwitcher screens{t.program};
-    int scores_opened = 0;
-    int goodbyes = 0;
 };
 
 TEST_F(LevelFiveTest, WholeGameOnAWordListFromTheKeyboard)
@@ -432,55 +400,27 @@ TEST_F(LevelFiveTest, ControlsStandInTheirPlacesWithTheirLook)
     LevelFiveScreen* screen = open(1);
     ASSERT_TRUE(screen && screen->game_started());
     const QColor white(255, 255, 255), yellow(255, 255, 0), red(255, 0, 0);
-    struct Case {
-        QString name;
-        QRect place;
-        QString family;
-        double points;
-        bool bold;
-        QColor text;
-    };
     const QString comic = QStringLiteral("Comic Sans MS");
     const QString sans = QStringLiteral("MS Sans Serif");
-    const Case cases[] = {
-        {"instructions_label", {40, 37, 385, 148}, comic, 12, false, yellow},
+    expect_controls_look(screen, {
+        {"instructions_label", {40, 37, 385, 148}, comic, 12, false, yellow, LevelFiveScreen::memorising_instructions},
         {"memorising_list", {464, 42, 129, 232}, comic, 12, false, white},
-        {"start_round_button", {40, 181, 65, 25}, sans, 9.75, false, QColor()},
+        {"start_round_button", {40, 181, 65, 25}, sans, 9.75, false, QColor(), "Continue"},
         {"question_label", {40, 37, 553, 166}, comic, 12, false, white},
-        {"answer_instructions_label", {40, 220, 441, 25}, comic, 12, false, yellow},
+        {"answer_instructions_label", {40, 220, 441, 25}, comic, 12, false, yellow, LevelFiveScreen::answer_instructions},
         {"answer_box", {64, 253, 121, 27}, comic, 9.75, true, white},
-        {"submit_button", {192, 254, 45, 25}, sans, 9.75, false, QColor()},
+        {"submit_button", {192, 254, 45, 25}, sans, 9.75, false, QColor(), "OK"},
         {"correct_image", {32, 245, 32, 32}, "", 0, false, QColor()},
-        {"incorrect_label", {40, 248, 25, 30}, "Arial", 21.75, false, red},
+        {"incorrect_label", {40, 248, 25, 30}, "Arial", 21.75, false, red, "X"},
         {"correct_answer_label", {192, 253, 257, 25}, comic, 12, false, yellow},
         {"score_label", {526, 253, 89, 25}, comic, 12, false, yellow},
-        {"continue_button", {454, 254, 65, 25}, sans, 9.75, false, QColor()},
-        {"game_over_label", {176, 128, 295, 73}, comic, 36, true, white},
-        {"instructions_marking_label", {56, 40, 145, 185}, comic, 9.75, true, yellow},
+        {"continue_button", {454, 254, 65, 25}, sans, 9.75, false, QColor(), "Continue"},
+        {"game_over_label", {176, 128, 295, 73}, comic, 36, true, white, "Game Over"},
+        {"instructions_marking_label", {56, 40, 145, 185}, comic, 9.75, true, yellow,
+         MarkingPanel::instructions_text(MarkingPanel::Instructions::quiz)},
         {"word_list_picture_container", {232, 32, 337, 249}, "", 0, false, QColor()},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        auto* control = screen->findChild<QWidget*>(c.name);
-        ASSERT_TRUE(control);
-        EXPECT_EQ(control->geometry(), c.place);
-        if (!c.family.isEmpty()) {
-            EXPECT_EQ(control->font().family(), c.family);
-            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
-            EXPECT_EQ(control->font().bold(), c.bold);
-        }
-        if (c.text.isValid()) {
-            const bool box = qobject_cast<QLineEdit*>(control) || qobject_cast<QListWidget*>(control);
-            EXPECT_EQ(control->palette().color(box ? QPalette::Text : QPalette::WindowText), c.text);
-        }
-    }
+    });
     EXPECT_EQ(screen->size(), QSize(632, 339));
-    EXPECT_EQ(screen->submit_button->text(), "OK");
-    EXPECT_EQ(screen->start_round_button->text(), "Continue");
-    EXPECT_EQ(screen->incorrect_label->text(), "X");
-    EXPECT_EQ(screen->game_over_label()->text(), "Game Over");
-    EXPECT_EQ(screen->marking_panel()->instructions_marking_label->text(),
-              MarkingPanel::instructions_text(MarkingPanel::Instructions::quiz));
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include "core/players/player_files.h"
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
-#include "support/fakes.h"
-#include "support/level_test_files.h"
+#include "support/level_screen_test.h"
 #include "support/qt_printing.h"
 #include "gui/words/marking_panel.h"
 
@@ -27,45 +26,9 @@ namespace {
 
 using namespace level_test_files;
 
-class LevelOneTest : public ::testing::Test {
+class LevelOneTest : public LevelScreenTest<LevelOneScreen> {
 protected:
-    void SetUp() override
-    {
-        write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")));
-        t.program.screens = &screens;
-        t.program.state.player_name = QStringLiteral("Tess Tester");
-        t.program.state.player_first_name = QStringLiteral("Tess");
-        t.program.state.current_level = 1;
-        t.random = ScriptedRandom({0.5, 0.1});
-        screens.set_level_screen(1, [](Program& p) -> QWidget* { return new LevelOneScreen(p); });
-        screens.set_scores_screen([this](Program&) -> QWidget* {
-            ++scores_opened;
-            return new QWidget;
-        });
-        screens.set_goodbye_screen([this](Program&) -> QWidget* {
-            ++goodbyes;
-            return new QWidget;
-        });
-        screens.set_quit([](int) {});
-    }
-    void TearDown() override
-    {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (!window->parentWidget())
-                windows << window;
-        for (const QPointer<QWidget>& window : windows)
-            delete window.data();
-    }
-
-    LevelOneScreen* open(int subject, const std::set<int>& marked = {})
-    {
-        write_marks(marks_path(), marked);
-        t.program.state.current_subject = static_cast<int16_t>(subject);
-        return qobject_cast<LevelOneScreen*>(screens.open(1));
-    }
-    QString marks_path() const { return t.path(QStringLiteral("Tess Tester.txt")); }
-    QString log_path() const { return t.path(QStringLiteral("lexidrome.txt")); }
+    LevelOneTest() : LevelScreenTest(1) { t.random = ScriptedRandom({0.5, 0.1}); }
 
     // Picks the right choice, or a wrong one.
     void answer(LevelOneScreen* screen, bool right)
@@ -85,11 +48,6 @@ protected:
         }
         ASSERT_TRUE(screen->game_over_label()->isVisible());
     }
-
-    TestProgram t;
-    ScreenSwitcher screens{t.program};
-    int scores_opened = 0;
-    int goodbyes = 0;
 };
 
 TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
@@ -194,18 +152,9 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
     LevelOneScreen* screen = open(1);
     ASSERT_TRUE(screen && screen->game_started());
     const QColor white(255, 255, 255), yellow(255, 255, 0), red(255, 0, 0);
-    struct Case {
-        QString name;
-        QRect place;
-        QString family;  // empty: no font to check
-        double points;
-        bool bold;
-        QColor text;  // invalid: no colour to check
-        QString caption;  // null: no text to check
-    };
     const QString comic = QStringLiteral("Comic Sans MS");
     const QString arial = QStringLiteral("Arial");
-    std::vector<Case> cases = {
+    std::vector<ControlLook> looks = {
         {"word_label", {40, 32, 281, 25}, comic, 12, false, yellow, "word1 (n.)"},
         {"question_label", {40, 64, 569, 25}, comic, 12, false, white, "Word1 most nearly means:"},
         {"definition_box", {352, 40, 249, 241}, comic, 9.75, false, white, ""},
@@ -224,32 +173,9 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
         {"vocab_checkbox_19", {192, 224, 137, 18}, comic, 9.75, false, white, "vocabularyword"},
     };
     for (int i = 0; i < 5; ++i)
-        cases.push_back({QStringLiteral("option_button_%1").arg(i), {64, 96 + 32 * i, 400, 23}, comic, 9.75,
+        looks.push_back({QStringLiteral("option_button_%1").arg(i), {64, 96 + 32 * i, 400, 23}, comic, 9.75,
                          true, white, QStringLiteral("meaning %1 of 1").arg(i + 1)});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        auto* control = screen->findChild<QWidget*>(c.name);
-        ASSERT_TRUE(control);
-        EXPECT_EQ(control->geometry(), c.place);
-        if (!c.family.isEmpty()) {
-            EXPECT_EQ(control->font().family(), c.family);
-            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
-            EXPECT_EQ(control->font().bold(), c.bold);
-        }
-        if (c.text.isValid()) {
-            const QPalette::ColorRole role = qobject_cast<QTextEdit*>(control) ? QPalette::Text : QPalette::WindowText;
-            EXPECT_EQ(control->palette().color(role), c.text);
-        }
-        if (c.caption.isNull())
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            EXPECT_EQ(label->text(), c.caption);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            EXPECT_EQ(button->text(), c.caption);
-        } else if (auto* box = qobject_cast<QTextEdit*>(control)) {
-            EXPECT_EQ(box->toPlainText(), c.caption);
-        }
-    }
+    expect_controls_look(screen, looks);
     EXPECT_EQ(screen->continue_button()->palette().color(QPalette::Button), white);
     EXPECT_EQ(screen->game_over_label()->alignment(), Qt::AlignCenter);
     EXPECT_EQ(screen->size(), QSize(640, 339));

@@ -6,11 +6,9 @@
 #include "gui/frame/screen_switcher.h"
 #include "gui/shell/sign_in_screen.h"
 #include "gui/words/marking_panel.h"
-#include "support/fakes.h"
-#include "support/level_test_files.h"
+#include "support/level_screen_test.h"
 #include "support/pdf_text.h"
 #include "support/qt_printing.h"
-#include "support/top_level_windows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -105,41 +103,12 @@ TEST(StudyWordsRules, ThePrintoutNumbersEachWordInBoldAboveItsWrappedDefinition)
 
 // ---- the screen ------------------------------------------------------------
 
-class StudyWordsTest : public ::testing::Test {
+class StudyWordsTest : public LevelScreenTest<StudyWordsScreen> {
 protected:
-    void SetUp() override
+    StudyWordsTest() : LevelScreenTest(levels::study_words)
     {
-        ASSERT_TRUE(write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt"))));
-        t.program.screens = &screens;
-        t.program.state.player_name = QStringLiteral("Tess Tester");
-        t.program.state.player_first_name = QStringLiteral("Tess");
-        t.program.state.current_level = 0;
         t.random = ScriptedRandom({0.37, 0.81, 0.12, 0.64, 0.93, 0.28, 0.55, 0.06, 0.71, 0.44, 0.19});
-        screens.set_level_screen(0, [](Program& p) -> QWidget* { return new StudyWordsScreen(p); });
-        screens.set_welcome_screen([this](Program&) -> QWidget* {
-            ++welcomes;
-            return new QWidget;
-        });
-        screens.set_scores_screen([this](Program&) -> QWidget* {
-            ++scores_opened;
-            return new QWidget;
-        });
-        screens.set_goodbye_screen([this](Program&) -> QWidget* {
-            ++goodbyes;
-            return new QWidget;
-        });
-        screens.set_quit([](int) {});
     }
-    void TearDown() override { delete_top_level_windows(); }
-
-    StudyWordsScreen* open(int subject, const std::set<int>& marked = {})
-    {
-        EXPECT_TRUE(write_marks(marks_path(), marked));
-        t.program.state.current_subject = static_cast<int16_t>(subject);
-        return qobject_cast<StudyWordsScreen*>(screens.open(0));
-    }
-    QString marks_path() const { return t.path(QStringLiteral("Tess Tester.txt")); }
-    QString log_path() const { return t.path(QStringLiteral("lexidrome.txt")); }
 
     // Prints through the PDF offered when there is no printer.
     QStringList print_to_pdf(StudyWordsScreen* screen, const QString& file)
@@ -158,12 +127,6 @@ protected:
                 lines << as_read(line.text);
         return lines;
     }
-
-    TestProgram t;
-    ScreenSwitcher screens{t.program};
-    int welcomes = 0;
-    int scores_opened = 0;
-    int goodbyes = 0;
 };
 
 TEST_F(StudyWordsTest, AWholeSessionOnAWordListEndsOnTheWelcomeScreen)
@@ -407,44 +370,21 @@ TEST_F(StudyWordsTest, ControlsStandInTheirPlacesWithTheirLook)
     StudyWordsScreen* screen = open(1);
     ASSERT_TRUE(screen && screen->game_started());
     const QColor white(255, 255, 255), yellow(255, 255, 0);
-    struct Case {
-        QString name;
-        QRect place;
-        QString family;
-        double points;
-        bool bold;
-        QColor text;
-    };
     const QString comic = QStringLiteral("Comic Sans MS");
     const QString sans = QStringLiteral("MS Sans Serif");
-    const Case cases[] = {
-        {"word_number_label", {48, 36, 569, 25}, comic, 12, false, white},
-        {"word_label", {48, 64, 569, 25}, comic, 12, false, yellow},
-        {"definition_label", {48, 96, 553, 161}, comic, 9.75, false, white},
-        {"game_over_label", {120, 120, 400, 49}, comic, 27.75, true, white},
-        {"continue_button", {48, 264, 65, 25}, sans, 9.75, false, QColor()},
-        {"print_button", {152, 264, 169, 25}, sans, 9.75, false, QColor()},
-        {"instructions_marking_label", {56, 40, 145, 185}, comic, 9.75, true, yellow},
+    expect_controls_look(screen, {
+        {"word_number_label", {48, 36, 569, 25}, comic, 12, false, white, "Word Number 1 of 20"},
+        {"word_label", {48, 64, 569, 25}, comic, 12, false, yellow, "word1 (n.)"},
+        {"definition_label", {48, 96, 553, 161}, comic, 9.75, false, white, "first line of 1  second line of 1"},
+        {"game_over_label", {120, 120, 400, 49}, comic, 27.75, true, white, "Study Session Over"},
+        {"continue_button", {48, 264, 65, 25}, sans, 9.75, false, QColor(), "Continue"},
+        {"print_button", {152, 264, 169, 25}, sans, 9.75, false, QColor(), "Print words and definitions"},
+        {"instructions_marking_label", {56, 40, 145, 185}, comic, 9.75, true, yellow,
+         MarkingPanel::instructions_text(MarkingPanel::Instructions::study)},
         {"word_list_picture_container", {232, 32, 337, 249}, "", 0, false, QColor()},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        auto* control = screen->findChild<QWidget*>(c.name);
-        ASSERT_TRUE(control);
-        EXPECT_EQ(control->geometry(), c.place);
-        if (!c.family.isEmpty()) {
-            EXPECT_EQ(control->font().family(), c.family);
-            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
-            EXPECT_EQ(control->font().bold(), c.bold);
-        }
-        if (c.text.isValid()) {
-            EXPECT_EQ(control->palette().color(QPalette::WindowText), c.text);
-        }
-    }
+    });
     EXPECT_EQ(screen->size(), QSize(640, 337));
     EXPECT_TRUE(screen->definition_label->wordWrap());
-    EXPECT_EQ(screen->print_button->text(), "Print words and definitions");
-    EXPECT_EQ(screen->continue_button()->text(), "Continue");
     EXPECT_FALSE(screen->game_over_label()->isVisible());
 }
 
