@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,8 +43,10 @@ bool render_lines(QPrinter& printer, const PrintedText& text)
     plain.setBold(false);
     QFont bold = plain;
     bold.setBold(true);
+    // Bold lines get room of their own only where the text has any.
+    const bool any_bold = std::any_of(text.begin(), text.end(), [](const PrintedLine& line) { return line.bold; });
     const int line_height = std::max(QFontMetrics(plain, &printer).lineSpacing(),
-                                     QFontMetrics(bold, &printer).lineSpacing());
+                                     any_bold ? QFontMetrics(bold, &printer).lineSpacing() : 0);
     int top = 0;
     for (const PrintedLine& line : text) {
         if (top + line_height > page.height() && top > 0) {
