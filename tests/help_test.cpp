@@ -2,6 +2,7 @@
 #include "core/help/help_topics.h"
 
 #include "support/fakes.h"
+#include "support/pdf_text.h"
 #include "support/qt_printing.h"
 #include "support/top_level_windows.h"
 
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QRegularExpression>
@@ -91,24 +91,6 @@ TEST(HelpPrintWrapping, BreaksBeforeTheFirstBlankOnceMoreThanSeventyAreCounted)
     };
     for (const Case& c : cases)
         EXPECT_EQ(help_topics::wrap_for_printing(c.input), c.expected) << c.what;
-}
-
-// Lines compared as a reader sees them: runs of blanks count as one (the PDF
-// reader collapses them), and the fi/fl ligatures of the font as letters.
-QString as_read(const QString& line) { return line.normalized(QString::NormalizationForm_KC).simplified(); }
-
-// Text lines of a PDF as pdftotext reads them, without empty lines.
-QStringList pdf_lines(const QString& pdf_path)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf_path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000))
-        return {QStringLiteral("pdftotext did not finish")};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QRegularExpression("[\n\f]")))
-        if (!line.trimmed().isEmpty())
-            lines << as_read(line);
-    return lines;
 }
 
 QStringList printed_lines(const QString& printed)

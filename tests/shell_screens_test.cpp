@@ -9,6 +9,7 @@
 #include "gui/frame/screen_switcher.h"
 #include "support/fakes.h"
 #include "support/qt_printing.h"
+#include "support/top_level_windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -580,32 +582,55 @@ TEST_F(SignIn, PlayerLeftOutOfAFullRosterKeepsHisMarksWhenHeTypesHisName)
     EXPECT_EQ(t.cues.played, std::vector<Cue>{Cue::music});
 }
 
-TEST_F(SignIn, NameOfAPlayerWhoNeverFinishedAScoredGameGetsAFreshZeroFile)
+// A player who never finished a scored game is in no roster, but he may have
+// marked words (on Study Words, or before he quit a game). Typing his name
+// again keeps his marks file and reads it; with no record to resume he lands
+// on the welcome screen like a new player. Only a name without a file gets zeros.
+TEST_F(SignIn, TypedNameOfAPlayerWithMarksButNoScoreRecordKeepsHisMarks)
 {
-    write_file(t.path("Amy.txt"), "1\r\n" + QByteArray("0\r\n").repeated(839));
-    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3));
-    set_roster({"Ann"});
-    SignInScreen* form = open_sign_in();
-    QTest::keyClicks(form->player_name_textbox, "Amy");
-    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
-    EXPECT_TRUE(t.prompt.asked.empty());
-    EXPECT_EQ(read_file(t.path("Amy.txt")), QByteArray("0\r\n").repeated(840));
-    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    const QByteArray marks = "1\r\n0\r\n1\r\n" + QByteArray("0\r\n").repeated(837);
+    struct Case {
+        const char* what;
+        bool log_readable;
+        size_t told;  // the unreadable score log is told; nothing else is
+    };
+    for (const Case& c : {Case{"score log read", true, 0}, Case{"score log unreadable", false, 1}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        t.program.working_dir = folder.path();
+        t.prompt.asked.clear();
+        t.cues.played.clear();
+        t.program.state.current_level = 0;
+        const auto path = [&](const char* file) { return QDir(folder.path()).filePath(file); };
+        write_file(path("Amy.txt"), marks);
+        if (c.log_readable)
+            write_file(path("lexidrome.txt"), record("Ann", 1, 3));
+        else
+            QDir(folder.path()).mkdir("lexidrome.txt");
+        set_roster({"Ann"});
+
+        SignInScreen* form = open_sign_in();
+        QTest::keyClicks(form->player_name_textbox, "Amy");
+        QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+        EXPECT_EQ(t.prompt.asked.size(), c.told);
+        EXPECT_EQ(read_file(path("Amy.txt")), marks);
+        EXPECT_EQ(t.program.state.player_name, "Amy");
+        EXPECT_EQ(t.program.state.marked_count, 2);
+        EXPECT_EQ(t.program.state.marked_words[1], 1);
+        EXPECT_EQ(t.program.state.marked_words[2], 3);
+        EXPECT_EQ(t.program.state.current_level, 1);  // the welcome screen's orientation note shows
+        EXPECT_EQ(t.program.state.current_subject, 1);
+        EXPECT_EQ(t.cues.played, std::vector<Cue>{Cue::music});
+        EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+        delete_top_level_windows();
+    }
 }
 
-TEST_F(SignIn, NewNameOfAnExistingFileIsRefusedOnlyWhileTheScoreLogCannotBeRead)
+TEST_F(SignIn, NewNameWithoutAMarksFileGetsAnAllZeroFileEvenWhenTheScoreLogCannotBeRead)
 {
-    const QByteArray marks = "1\r\n" + QByteArray("0\r\n").repeated(839);
-    write_file(t.path("Zed.txt"), marks);
     QDir(t.folder.path()).mkdir("lexidrome.txt");  // a score log that can't be read
     SignInScreen* form = open_sign_in();
-    QTest::keyClicks(form->player_name_textbox, "Zed");
-    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
-    ASSERT_EQ(t.prompt.asked.size(), 1u);
-    EXPECT_EQ(read_file(t.path("Zed.txt")), marks);
-    EXPECT_TRUE(form->isVisible());
-
-    form->player_name_textbox->setText("Amy");  // no file of hers: she signs in
+    QTest::keyClicks(form->player_name_textbox, "Amy");
     QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
     EXPECT_EQ(read_file(t.path("Amy.txt")), QByteArray("0\r\n").repeated(840));
     EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);

@@ -72,12 +72,14 @@ void show_keyboard_focus(QWidget* control);
 // A text box with its own ground colour (teal unless another is given).
 void colour_text_box(QWidget* box, const QColor& text, const QColor& ground = teal);
 
+// The face of a command button: grey unless another colour is given, with a
+// black caption.
+void colour_button(QPushButton* button, const QColor& face = button_grey);
+
 // A command button: grey face unless another colour is given. A default QFont
 // keeps the screen's own font.
 QPushButton* make_button(QWidget* parent, const QString& object_name, const QString& text,
                          const QFont& font = QFont(), const QColor& face = button_grey);
-// Gives a command button made elsewhere the same look: `face` and black captions.
-void colour_button(QPushButton* button, const QColor& face = button_grey);
 
 // The splash screen and the about box: a borderless window the size of the
 // splash picture (with the given window flags) showing "Quizzora" in large

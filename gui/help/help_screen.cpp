@@ -1,57 +1,18 @@
 #include "gui/help/help_screen.h"
 
 #include "core/help/help_topics.h"
-#include "gui/common/player_prompt.h"
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 
 using namespace screen_look;
 
 namespace {
 
 const QString screen_name = QStringLiteral("help_screen");
-const QString print_title = QStringLiteral("Print");
-
-QString ask_pdf_path_with_dialog(QWidget* parent, const QString& suggested)
-{
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Save Help Topic As PDF"), suggested,
-                                        QStringLiteral("PDF files (*.pdf)"));
-}
-
-// Puts the lines on the printer's pages in the printer's own default font,
-// starting a new page whenever one is full. False when nothing could be drawn.
-bool render_lines(QPrinter& printer, const QString& text)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRect page = painter.viewport();
-    const int line_height = painter.fontMetrics().lineSpacing();
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    int top = 0;
-    for (const QString& line : lines) {
-        if (top + line_height > page.height() && top > 0) {
-            if (!printer.newPage())
-                return false;
-            top = 0;
-        }
-        painter.drawText(QRect(0, top, page.width(), line_height), Qt::AlignLeft | Qt::TextDontClip, line);
-        top += line_height;
-    }
-    // A printer that took the pages but then reported trouble has not printed.
-    return painter.end() && printer.printerState() != QPrinter::Error;
-}
 
 }  // namespace
 
@@ -77,7 +38,7 @@ HelpScreen* HelpScreen::show_topic(Program& program, int topic)
 }
 
 HelpScreen::HelpScreen(Program& program, QWidget* parent)
-    : QWidget(parent), program_(program), ask_pdf_path_(ask_pdf_path_with_dialog)
+    : QWidget(parent), program_(program), printer_(program.prompt, program.working_dir)
 {
     setObjectName(screen_name);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -133,53 +94,23 @@ void HelpScreen::print_topic()
         return;
     // The box is read-only, so its text is the topic's text; take that, CR LF
     // line ends and all (the box itself hands back bare line feeds).
-    const QString printed = help_topics::wrap_for_printing(help_topics::text(program_.state.help_topic))
-                            + QStringLiteral("\r\n");
-
-    if (!QPrinterInfo::defaultPrinter().isNull()) {
-        if (!print_text_to_default_printer(printed))
-            program_.prompt->tell(this, QMessageBox::Warning, print_title,
-                                  QStringLiteral("The help topic could not be printed. "
-                                                 "Please check the printer and try again."));
-        return;
-    }
-
-    const auto answer = program_.prompt->ask(
-        this, QMessageBox::Question, print_title,
-        QStringLiteral("There is no printer set up on this computer, so the help topic cannot be printed.\n\n"
-                       "Would you like to save it as a PDF file instead?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
-        return;
-    const QString suggested =
-        QDir(program_.working_dir).filePath(help_topics::caption(program_.state.help_topic) + QStringLiteral(".pdf"));
-    QString path = ask_pdf_path_ ? ask_pdf_path_(this, suggested) : QString();
-    if (path.isEmpty())
-        return;
-    // A name typed without the PDF ending still makes a file that opens as a
-    // PDF, and a PDF never replaces another kind of file, such as the score log.
-    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
-        path += QStringLiteral(".pdf");
-    if (print_text_to_pdf(printed, path))
-        program_.prompt->tell(this, QMessageBox::Information, print_title,
-                              QStringLiteral("The help topic was saved as %1.").arg(QDir::toNativeSeparators(path)));
-    else
-        program_.prompt->tell(this, QMessageBox::Warning, print_title,
-                              QStringLiteral("The PDF file %1 could not be written, so nothing was saved.")
-                                  .arg(QDir::toNativeSeparators(path)));
+    PrintedText printed;
+    append_printed_lines(printed, help_topics::wrap_for_printing(help_topics::text(program_.state.help_topic))
+                                      + QStringLiteral("\r\n"));
+    printer_.print(this, {QStringLiteral("help topic"), help_topics::caption(program_.state.help_topic)}, printed);
 }
 
-bool HelpScreen::print_text_to_default_printer(const QString& text)
+void HelpScreen::set_ask_pdf_path(AskPdfPath ask)
 {
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setDocName(help_topics::caption(program_.state.help_topic));
-    return render_lines(printer, text);
+    printer_.set_ask_pdf_path(
+        [ask = std::move(ask)](QWidget* parent, const QString&, const QString& suggested) {
+            return ask ? ask(parent, suggested) : QString();
+        });
 }
 
 bool HelpScreen::print_text_to_pdf(const QString& text, const QString& pdf_path)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf_path);
-    return render_lines(printer, text);
+    PrintedText printed;
+    append_printed_lines(printed, text);
+    return TextPrinter::print_to_pdf(printed, pdf_path);
 }

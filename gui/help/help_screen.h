@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/text_printer.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -25,7 +27,7 @@ public:
     // Where Print goes when no printer is installed: asks the player for a PDF
     // file name (empty: he cancelled). Tests give a path without a dialog.
     using AskPdfPath = std::function<QString(QWidget* parent, const QString& suggested)>;
-    void set_ask_pdf_path(AskPdfPath ask) { ask_pdf_path_ = std::move(ask); }
+    void set_ask_pdf_path(AskPdfPath ask);
 
     // Prints the shown topic (the Print button).
     void print_topic();
@@ -35,8 +37,7 @@ public:
 
 private:
     void load();
-    bool print_text_to_default_printer(const QString& text);
 
     Program& program_;
-    AskPdfPath ask_pdf_path_;
+    TextPrinter printer_;
 };

@@ -169,30 +169,26 @@ void SignInScreen::sign_in_new_player()
     leave_for(ScreenSwitcher::welcome_screen);
 }
 
-// A new player's sign-in writes an all-zero marks file. That is right for a
-// name that never finished a scored game, but a player who has score records
-// and was left out of the full roster keeps his marks: typed exactly, his name
-// signs him in as the returning player he is.
+// A new player's sign-in writes an all-zero marks file, but only where no
+// marks file of that name exists. A name the score log knows, typed exactly,
+// signs in the returning player it is (the roster lists no more than 1001
+// players). A name with a marks file and no score record belongs to a player
+// who studied and marked words, or quit before a game ended: his marks are
+// read as a returning player's, and with no record to resume he lands on the
+// welcome screen as a new player does.
 bool SignInScreen::marks_file_is_free(const QString& name)
 {
     SharedState& state = program_.state;
     PlayerFiles files(state, program_.working_dir);
     const LoggedName logged = files.find_logged_name(name);
-    if (logged.match == LoggedName::Match::exact) {
-        sign_in_returning_player(name);
-        return false;
-    }
     if (logged.match == LoggedName::Match::other_case) {
         const NameCheck taken = roster_name_refusal();
         refuse(taken.title, taken.text);
         return false;
     }
-    // When the score log can't be read, an existing marks file may hold a
-    // player's marks: leave it alone.
-    if (!logged.read.ok && QFileInfo::exists(QDir(program_.working_dir).filePath(name + QStringLiteral(".txt")))) {
-        refuse(score_log_title, logged.read.message
-                   + QStringLiteral("  A file of that name may hold another player's marked words, "
-                                    "so the name can't be used now.  Please enter another name."));
+    if (logged.match == LoggedName::Match::exact
+        || QFileInfo(QDir(program_.working_dir).filePath(name + QStringLiteral(".txt"))).isFile()) {
+        sign_in_returning_player(name);
         return false;
     }
     return true;

@@ -125,10 +125,13 @@ struct MarkedWordsCase {
 
 // Opens the level screen `Screen` of level `level` for the player "Tess
 // Tester" in a fresh working folder holding the test bank; the scores and
-// goodbye screens are counted stand-ins.
+// welcome and goodbye screens are counted stand-ins.
 template <typename Screen, int level>
 class LevelScreenFixture : public ::testing::Test {
 protected:
+    // A test's own constructor may script other draws.
+    LevelScreenFixture() { t.random = ScriptedRandom({0.5, 0.1}); }
+
     void SetUp() override
     {
         level_files::write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")));
@@ -136,10 +139,13 @@ protected:
         t.program.state.player_name = QStringLiteral("Tess Tester");
         t.program.state.player_first_name = QStringLiteral("Tess");
         t.program.state.current_level = level;
-        t.random = ScriptedRandom({0.5, 0.1});
         screens.set_level_screen(level, [](Program& p) -> QWidget* { return new Screen(p); });
         screens.set_scores_screen([this](Program&) -> QWidget* {
             ++scores_opened;
+            return new QWidget;
+        });
+        screens.set_welcome_screen([this](Program&) -> QWidget* {
+            ++welcomes;
             return new QWidget;
         });
         screens.set_goodbye_screen([this](Program&) -> QWidget* {
@@ -163,5 +169,6 @@ protected:
     TestProgram t;
     ScreenSwitcher screens{t.program};
     int scores_opened = 0;
+    int welcomes = 0;
     int goodbyes = 0;
 };

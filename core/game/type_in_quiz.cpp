@@ -1,0 +1,31 @@
+#include "core/game/type_in_quiz.h"
+
+#include "core/game/game_cycle.h"
+
+namespace type_in_quiz {
+
+QString memorising_caption(int subject) { return title + game_rules::subject_caption_part(subject); }
+
+bool is_right_answer(const QString& typed, const QString& quiz_word)
+{
+    return typed.toLower() == quiz_word.toLower();
+}
+
+QStringList memorising_list(QStringList round_words)
+{
+    round_words.sort(Qt::CaseSensitive);
+    return round_words;
+}
+
+QString question_text(const QString& blanked_definition_line)
+{
+    return blanked_definition_line.endsWith(QLatin1Char('$')) ? blanked_definition_line.chopped(1)
+                                                              : blanked_definition_line;
+}
+
+QString correct_answer_text(const QString& quiz_word)
+{
+    return quiz_word + QStringLiteral(" is the correct answer.");
+}
+
+}  // namespace type_in_quiz

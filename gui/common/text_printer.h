@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/support/printed_text.h"
+
+#include <QString>
+
+#include <functional>
+
+class PlayerPrompt;
+class QWidget;
+
+// Prints a screen's text on the default printer, in the printer's own default
+// font, bold where a line asks for it. With no printer set up it says so in
+// plain words and offers to save the same text as a PDF file instead. The help
+// screen and the Study Words screen print through it.
+class TextPrinter {
+public:
+    // What is printed, in the player's words: `what` fills the messages ("The
+    // help topic was saved as ..."); `document_name` names the print job and
+    // the PDF file offered.
+    struct Job {
+        QString what;
+        QString document_name;
+    };
+
+    // Where the PDF goes when there is no printer: asks the player for a file
+    // name (empty: he cancelled). Tests give a path without a dialog.
+    using AskPdfPath = std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
+
+    TextPrinter(PlayerPrompt* prompt, QString working_dir);
+
+    void set_ask_pdf_path(AskPdfPath ask) { ask_pdf_path_ = std::move(ask); }
+
+    // Prints `text` for the screen `parent`, telling the player what became of it.
+    void print(QWidget* parent, const Job& job, const PrintedText& text);
+
+    // Puts `text` into a PDF file; false when it cannot be written.
+    static bool print_to_pdf(const PrintedText& text, const QString& pdf_path);
+
+private:
+    void offer_pdf(QWidget* parent, const Job& job, const PrintedText& text);
+    void tell(QWidget* parent, bool trouble, const QString& text);
+
+    PlayerPrompt* prompt_;
+    QString working_dir_;
+    AskPdfPath ask_pdf_path_;
+};

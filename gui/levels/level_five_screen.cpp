@@ -1,0 +1,227 @@
+#include "gui/levels/level_five_screen.h"
+
+#include "core/game/type_in_quiz.h"
+#include "gui/common/program.h"
+#include "gui/common/screen_look.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+
+using namespace screen_look;
+
+namespace {
+
+// Continue moves left, clear of the marking panel, when the panel shows.
+constexpr int continue_left_beside_panel = 64;
+
+}  // namespace
+
+LevelFiveScreen::LevelFiveScreen(Program& program)
+    : LevelScreen(program, 5, QStringLiteral("  Level Five - Type In The Answer Quiz"), 9480, 5085)
+{
+    setObjectName(QStringLiteral("level_five_screen"));
+    QWidget* screen = area();
+
+    instructions_label = make_label(screen, QStringLiteral("instructions_label"), memorising_instructions,
+                                    comic_sans(12), yellow);
+    instructions_label->setGeometry(40, 37, 385, 148);
+    instructions_label->setWordWrap(true);
+    instructions_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    memorising_list = new QListWidget(screen);
+    memorising_list->setObjectName(QStringLiteral("memorising_list"));
+    memorising_list->setGeometry(464, 42, 129, 232);
+    memorising_list->setFont(comic_sans(12));
+    memorising_list->setAccessibleName(QStringLiteral("Words to memorise"));
+    colour_text_box(memorising_list, white);
+
+    start_round_button = make_button(screen, QStringLiteral("start_round_button"), QStringLiteral("Continue"),
+                                     ms_sans_serif(9.75));
+    start_round_button->setGeometry(40, 181, 65, 25);
+    start_round_button->setAutoDefault(true);
+    connect(start_round_button, &QPushButton::clicked, this, &LevelFiveScreen::start_round);
+
+    question_label = make_label(screen, QStringLiteral("question_label"), QString(), comic_sans(12), white);
+    question_label->setGeometry(40, 37, 553, 166);
+    question_label->setWordWrap(true);
+    question_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    answer_instructions_label = make_label(screen, QStringLiteral("answer_instructions_label"), answer_instructions,
+                                           comic_sans(12), yellow);
+    answer_instructions_label->setGeometry(40, 220, 441, 25);
+
+    answer_box = new QLineEdit(screen);
+    answer_box->setObjectName(QStringLiteral("answer_box"));
+    answer_box->setGeometry(64, 253, 121, 27);
+    answer_box->setFont(comic_sans(9.75, true));
+    answer_box->setAccessibleName(QStringLiteral("Your answer"));
+    colour_text_box(answer_box, white);
+    connect(answer_box, &QLineEdit::returnPressed, this, &LevelFiveScreen::submit_answer);
+
+    submit_button = make_button(screen, QStringLiteral("submit_button"), QStringLiteral("OK"), ms_sans_serif(9.75));
+    submit_button->setGeometry(192, 254, 45, 25);
+    submit_button->setAutoDefault(true);
+    connect(submit_button, &QPushButton::clicked, this, &LevelFiveScreen::submit_answer);
+
+    correct_image = new QLabel(screen);
+    correct_image->setObjectName(QStringLiteral("correct_image"));
+    correct_image->setPixmap(QPixmap(check_mark_picture).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    correct_image->setAttribute(Qt::WA_TranslucentBackground);
+    correct_image->setGeometry(32, 245, 32, 32);
+    correct_image->setAccessibleName(QStringLiteral("Right answer"));
+
+    incorrect_label = make_label(screen, QStringLiteral("incorrect_label"), QStringLiteral("X"), arial(21.75), red);
+    incorrect_label->setGeometry(40, 248, 25, 30);
+    incorrect_label->setAccessibleName(QStringLiteral("Wrong answer"));
+
+    correct_answer_label = make_label(screen, QStringLiteral("correct_answer_label"), QString(), comic_sans(12), yellow);
+    correct_answer_label->setGeometry(192, 253, 257, 25);
+
+    score_label()->setGeometry(526, 253, 89, 25);
+    continue_button()->setFont(ms_sans_serif(9.75));
+    colour_button(continue_button());
+    continue_button()->setGeometry(454, 254, 65, 25);
+    game_over_label()->setGeometry(176, 128, 295, 73);
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{question_label, answer_instructions_label, answer_box,
+                                                           submit_button, correct_image, incorrect_label,
+                                                           correct_answer_label})
+        hidden->hide();
+    load();
+    if (game_started())
+        fill_round_marking_boxes();
+    else
+        hide_item();
+}
+
+int LevelFiveScreen::round_number() const
+{
+    return cycle() ? (cycle()->question_number() - 1) / levels::round_size + 1 : 1;
+}
+
+QString LevelFiveScreen::caption_title() const { return type_in_quiz::title; }
+
+QString LevelFiveScreen::item_caption(int question_number) const
+{
+    if (memorising_)
+        return type_in_quiz::memorising_caption(words().subject());
+    return LevelScreen::item_caption(question_number);
+}
+
+QString LevelFiveScreen::marking_caption(int word) const { return entry(word).word_line; }
+
+void LevelFiveScreen::show_item()
+{
+    question_label->setText(type_in_quiz::question_text(entry(current_word()).definition));
+    answer_box->clear();
+    answer_box->setReadOnly(false);
+    if (memorising_)
+        show_memorising_step();
+    else
+        show_question_step();
+}
+
+void LevelFiveScreen::show_memorising_step()
+{
+    QStringList round_words;
+    const int first = levels::round_size * (round_number() - 1) + 1;
+    for (int k = first; k < first + levels::round_size; ++k)
+        round_words << entry(words().item_word(k)).word_line;
+    memorising_list->clear();
+    memorising_list->addItems(type_in_quiz::memorising_list(round_words));
+
+    for (QWidget* question_part : std::initializer_list<QWidget*>{question_label, answer_instructions_label,
+                                                                  answer_box, submit_button})
+        question_part->hide();
+    instructions_label->show();
+    memorising_list->show();
+    start_round_button->show();
+    start_round_button->setFocus();
+}
+
+void LevelFiveScreen::show_question_step()
+{
+    instructions_label->hide();
+    memorising_list->hide();
+    start_round_button->hide();
+    question_label->show();
+    answer_instructions_label->show();
+    answer_box->show();
+    submit_button->show();
+    answer_box->setFocus();
+}
+
+void LevelFiveScreen::start_round()
+{
+    if (!cycle() || !memorising_)
+        return;
+    memorising_ = false;
+    setWindowTitle(item_caption(cycle()->question_number()));
+    show_question_step();
+}
+
+void LevelFiveScreen::submit_answer()
+{
+    if (!cycle() || memorising_ || !cycle()->waits_for_answer())
+        return;
+    submit_button->hide();
+    answer_instructions_label->hide();
+    // The typed word stays in view but can no longer be changed.
+    answer_box->setReadOnly(true);
+    const QString& word = entry(current_word()).word_line;
+    const bool right = type_in_quiz::is_right_answer(answer_box->text(), word);
+    if (right) {
+        correct_image->show();
+    } else {
+        correct_answer_label->setText(type_in_quiz::correct_answer_text(word));
+        correct_answer_label->show();
+        incorrect_label->show();
+    }
+    take_answer(right);
+}
+
+void LevelFiveScreen::hide_feedback()
+{
+    correct_image->hide();
+    incorrect_label->hide();
+    correct_answer_label->hide();
+    answer_box->setReadOnly(false);
+}
+
+void LevelFiveScreen::hide_item()
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{instructions_label, memorising_list, start_round_button,
+                                                            question_label, answer_instructions_label, answer_box,
+                                                            submit_button})
+        control->hide();
+}
+
+// The panel takes the board: Continue moves to its left, and the score (in
+// the log already) would only peek out from under the word boxes.
+void LevelFiveScreen::on_marking_panel_shown()
+{
+    continue_button()->move(continue_left_beside_panel, continue_button()->y());
+    score_label()->hide();
+}
+
+// A new round opens with its words to memorise; on the marked words its order
+// is drawn now, carrying on the generator's sequence.
+void LevelFiveScreen::on_next_round()
+{
+    if (program().random)
+        game_words().start_round(round_number(), *program().random);
+    memorising_ = true;
+    show_next_item();
+    fill_round_marking_boxes();
+}
+
+// The marking panel takes a round's ten words as the round begins.
+void LevelFiveScreen::fill_round_marking_boxes()
+{
+    const int first = levels::round_size * (round_number() - 1) + 1;
+    for (int k = first; k < first + levels::round_size; ++k)
+        fill_marking_box(k);
+}

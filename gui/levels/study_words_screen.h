@@ -1,0 +1,38 @@
+#pragma once
+
+#include "gui/common/text_printer.h"
+#include "gui/levels/level_screen.h"
+
+class QLabel;
+class QPushButton;
+
+// Study Words: the words of the subject one at a time, each with its word line
+// and whole definition, at the player's own pace. Nothing is asked, scored,
+// recorded or played. While the first word shows the whole list can be printed.
+// After the last word comes "Study Session Over", on a word list the marking
+// panel, and then the welcome screen.
+class StudyWordsScreen : public LevelScreen {
+    Q_OBJECT
+public:
+    explicit StudyWordsScreen(Program& program);
+
+    QLabel* word_number_label = nullptr;
+    QLabel* word_label = nullptr;
+    QLabel* definition_label = nullptr;
+    QPushButton* print_button = nullptr;
+
+    // Prints every word of the screen with its definition (the Print button).
+    void print_word_list();
+    // The printing piece, for tests to give the PDF file name without a dialog.
+    TextPrinter& printer() { return printer_; }
+
+protected:
+    QString caption_title() const override;
+    QString item_caption(int question_number) const override;
+    void show_item() override;
+    void hide_feedback() override;
+    void hide_item() override;
+
+private:
+    TextPrinter printer_;
+};

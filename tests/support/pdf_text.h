@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+// Reading printed text back: tests print to a PDF file and compare its text.
+
+// A line as a reader sees it: runs of blanks count as one (the PDF reader
+// collapses them), and the fi/fl ligatures of the font as letters.
+inline QString as_read(const QString& line) { return line.normalized(QString::NormalizationForm_KC).simplified(); }
+
+// Text lines of a PDF as pdftotext reads them, without empty lines.
+inline QStringList pdf_lines(const QString& pdf_path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf_path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return {QStringLiteral("pdftotext did not finish")};
+    QStringList lines;
+    for (const QString& line :
+         QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("[\n\f]"))))
+        if (!line.trimmed().isEmpty())
+            lines << as_read(line);
+    return lines;
+}
+
+// The font names a PDF uses, as pdffonts lists them.
+inline QStringList pdf_fonts(const QString& pdf_path)
+{
+    QProcess pdffonts;
+    pdffonts.start(QStringLiteral("pdffonts"), {pdf_path});
+    if (!pdffonts.waitForFinished(30000))
+        return {};
+    QStringList fonts;
+    const QStringList rows = QString::fromUtf8(pdffonts.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (int i = 2; i < rows.size(); ++i)  // past the heading and its rule
+        if (!rows[i].trimmed().isEmpty())
+            fonts << rows[i].section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    return fonts;
+}
