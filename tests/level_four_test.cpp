@@ -3,6 +3,7 @@
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
 #include "support/fakes.h"
+#include "support/player_files_on_disk.h"
 #include "support/qt_printing.h"
 #include "support/top_level_windows.h"
 
@@ -48,28 +49,6 @@ void write_word_bank(const QString& path, const QString& long_meaning = QString(
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bank);
-}
-
-void write_marks(const QString& path, const std::set<int>& marked)
-{
-    QByteArray text;
-    for (int w = 1; w <= 840; ++w)
-        text += (marked.count(w) ? "1" : "0") + QByteArray("\r\n");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-QStringList log_records(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList records;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.trimmed().isEmpty())
-            records << QString::fromUtf8(line.trimmed());
-    return records;
 }
 
 std::set<int> range(int first, int last)

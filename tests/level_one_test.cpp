@@ -4,6 +4,7 @@
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
 #include "support/fakes.h"
+#include "support/player_files_on_disk.h"
 #include "support/qt_printing.h"
 #include "gui/words/marking_panel.h"
 
@@ -44,41 +45,6 @@ void write_word_bank(const QString& path, int records = 844)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bank);
-}
-
-void write_marks(const QString& path, const std::set<int>& marked)
-{
-    QByteArray text;
-    for (int w = 1; w <= 840; ++w)
-        text += (marked.count(w) ? "1" : "0") + QByteArray("\r\n");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-std::set<int> read_marked(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    std::set<int> marked;
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].trimmed() == "1")
-            marked.insert(i + 1);
-    return marked;
-}
-
-QStringList log_records(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList records;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.trimmed().isEmpty())
-            records << QString::fromUtf8(line.trimmed());
-    return records;
 }
 
 void click(QWidget* button)
