@@ -1,7 +1,9 @@
 #include "gui/levels/level_four_screen.h"
 
 #include "gui/frame/screen_frame.h"
+#include "gui/frame/scores_screen.h"
 #include "gui/frame/screen_switcher.h"
+#include "gui/shell/welcome_screen.h"
 #include "support/fakes.h"
 #include "support/player_files_on_disk.h"
 #include "support/qt_printing.h"
@@ -15,6 +17,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -577,6 +580,41 @@ TEST_F(LevelFourTest, MenusOfferTheMarkedWordsFromTenOn)
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("Level Four needs at least 10 marked words")));
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level Four - Matching - Word List #1 Round Number 1 of 2"));
+}
+
+// The welcome screen, the scores screen's buttons and the menus all open the level.
+TEST_F(LevelFourTest, WelcomeScoresAndMenusOpenTheLevel)
+{
+    write_marks(t.path(QStringLiteral("Tess Tester.txt")), {});
+    t.program.state.current_subject = 3;
+    screens.set_welcome_screen([](Program& p) -> QWidget* { return new WelcomeScreen(p); });
+    screens.set_scores_screen([](Program& p) -> QWidget* { return new ScoresScreen(p); });
+    auto* welcome = qobject_cast<WelcomeScreen*>(screens.open(ScreenSwitcher::welcome_screen));
+    ASSERT_TRUE(welcome);
+    QRadioButton* option = welcome->level_options[4];
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    auto* screen = qobject_cast<LevelFourScreen*>(screens.current_screen());
+    ASSERT_TRUE(screen && screen->game_started());
+    screen->clock_timer->stop();
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level Four - Matching - Word List #3 Round Number 1 of 2"));
+
+    match_round(screen);
+    screen->continue_clicked();
+    match_round(screen);
+    screen->continue_clicked();
+    QWidget* scores = screens.current_screen();
+    ASSERT_TRUE(qobject_cast<ScoresScreen*>(scores));
+    auto* again = scores->findChild<QPushButton*>(QStringLiteral("same_level_command"));
+    ASSERT_TRUE(again);
+    QTest::mouseClick(again, Qt::LeftButton);
+    screen = qobject_cast<LevelFourScreen*>(screens.current_screen());
+    ASSERT_TRUE(screen && screen->game_started());
+    EXPECT_EQ(screen->cycle()->question_number(), 1);
+
+    screen->frame()->select_subject(7);
+    screen = qobject_cast<LevelFourScreen*>(screens.current_screen());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level Four - Matching - Word List #7 Round Number 1 of 2"));
 }
 
 }  // namespace
