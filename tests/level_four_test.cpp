@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -334,9 +335,10 @@ TEST_F(LevelFourTest, MarkedWordsPlayOneRoundPerFullTen)
         tick(screen, 1);
         std::set<int> played;
         for (int round = 1; round <= c.rounds; ++round) {
-            EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level Four - Matching - Marked Words    Round Number %1 of %2")
-                                                 .arg(round)
-                                                 .arg(c.rounds));
+            EXPECT_EQ(screen->windowTitle(),
+                      QStringLiteral("  Level Four - Matching - Marked Words    Round Number %1 of %2")
+                          .arg(round)
+                          .arg(c.rounds));
             std::set<int> words;
             for (int k = 0; k < 10; ++k)
                 words.insert(word_of(screen, k));
@@ -429,6 +431,15 @@ TEST_F(LevelFourTest, DragsColourTheLabelsUnderThem)
     EXPECT_EQ(colour_of(screen->word_labels[5]), green);
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score  0"));
     EXPECT_TRUE(t.cues.played.empty());
+
+    // Every mouse down on a label starts a drag, also the second of a double click.
+    int drags = 0;
+    screen->run_drag = [&](QDrag&) { ++drags; };
+    QMouseEvent second_press(QEvent::MouseButtonDblClick, QPointF(5, 5),
+                             screen->word_labels[0]->mapToGlobal(QPointF(5, 5)),
+                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(screen->word_labels[0], &second_press);
+    EXPECT_EQ(drags, 1);
 }
 
 // Drops that change nothing: on the label itself (a click), outside every
@@ -543,7 +554,8 @@ TEST_F(LevelFourTest, ControlsStandInTheirPlacesWithTheirLook)
     QLabel* meaning = screen->meaning_labels[static_cast<size_t>(meaning_label_of(screen, k))];
     EXPECT_EQ(meaning->text(), forty + QLatin1Char(' '));
     EXPECT_TRUE(meaning->toolTip().isEmpty());
-    EXPECT_LE(meaning->fontMetrics().horizontalAdvance(meaning->text()), meaning->contentsRect().width() - meaning->indent());
+    EXPECT_LE(meaning->fontMetrics().horizontalAdvance(meaning->text()),
+              meaning->contentsRect().width() - meaning->indent());
 
     const QString too_long = QStringLiteral("an exceedingly long meaning that no label of this width can show");
     write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")), too_long);
@@ -553,7 +565,8 @@ TEST_F(LevelFourTest, ControlsStandInTheirPlacesWithTheirLook)
         ++k;
     meaning = screen->meaning_labels[static_cast<size_t>(meaning_label_of(screen, k))];
     EXPECT_TRUE(meaning->text().endsWith(QChar(0x2026))) << meaning->text().toStdString();
-    EXPECT_LE(meaning->fontMetrics().horizontalAdvance(meaning->text()), meaning->contentsRect().width() - meaning->indent());
+    EXPECT_LE(meaning->fontMetrics().horizontalAdvance(meaning->text()),
+              meaning->contentsRect().width() - meaning->indent());
     EXPECT_EQ(meaning->toolTip(), too_long);
     EXPECT_EQ(meaning->accessibleName(), too_long);
     // The game still judges by the whole meaning.

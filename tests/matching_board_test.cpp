@@ -197,7 +197,8 @@ TEST(MatchingRulesTest, StepsAddUpToEightyOnEverySubject)
 
 TEST(MatchingRulesTest, CaptionsCountTheRounds)
 {
-    EXPECT_EQ(matching::round_caption(7, 1, 2), QStringLiteral("  Level Four - Matching - Word List #7 Round Number 1 of 2"));
+    EXPECT_EQ(matching::round_caption(7, 1, 2),
+              QStringLiteral("  Level Four - Matching - Word List #7 Round Number 1 of 2"));
     EXPECT_EQ(matching::round_caption(0, 2, 2),
               QStringLiteral("  Level Four - Matching - Random Set Of 20 Words Round Number 2 of 2"));
     EXPECT_EQ(matching::round_caption(-1, 3, 84),

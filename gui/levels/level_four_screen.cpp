@@ -337,6 +337,7 @@ bool LevelFourScreen::eventFilter(QObject* watched, QEvent* event)
         return LevelScreen::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:  // a quick second press on a label is a press too
         if (!on_label)
             return false;
         label_pressed(column, i, static_cast<QMouseEvent*>(event)->position().toPoint());
