@@ -6,6 +6,7 @@
 #include "gui/frame/scores_screen.h"
 #include "gui/shell/goodbye_screen.h"
 #include "gui/levels/level_five_screen.h"
+#include "gui/levels/level_four_screen.h"
 #include "gui/levels/level_one_screen.h"
 #include "gui/levels/level_three_screen.h"
 #include "gui/levels/level_two_screen.h"
@@ -18,6 +19,7 @@ void register_screens(ScreenSwitcher& screens)
     screens.set_level_screen(1, [](Program& program) -> QWidget* { return new LevelOneScreen(program); });
     screens.set_level_screen(2, [](Program& program) -> QWidget* { return new LevelTwoScreen(program); });
     screens.set_level_screen(3, [](Program& program) -> QWidget* { return new LevelThreeScreen(program); });
+    screens.set_level_screen(4, [](Program& program) -> QWidget* { return new LevelFourScreen(program); });
     screens.set_level_screen(5, [](Program& program) -> QWidget* { return new LevelFiveScreen(program); });
     screens.set_scores_screen([](Program& program) -> QWidget* { return new ScoresScreen(program); });
     screens.set_welcome_screen([](Program& program) -> QWidget* { return new WelcomeScreen(program); });

@@ -111,7 +111,7 @@ TEST(GameCycleTest, RunsTheItemCycleOfEachLevel)
         {"Study Words: every Continue moves on, nothing recorded", 0, 5, 2, "acccc",
          {"no", "next", "over", "end", "save"}, P::marking, {}},
         {"Level Four: Game Over comes with the last round, no panel", 4, 7, 2, "acac",
-         {"yes", "next", "yes", "end"}, P::left, {"end"}},
+         {"yes", "round", "yes", "end"}, P::left, {"end"}},
         {"Level Five: a new round after ten, the record with Game Over", 5, 2, 20,
          "acacacacacacacacacacacacacacacacacacacaccc",
          {"yes", "next", "yes", "next", "yes", "next", "yes", "next", "yes", "next", "yes", "next", "yes", "next",

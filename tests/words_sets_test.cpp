@@ -128,6 +128,17 @@ TEST(RandomDraws, StuckGeneratorCannotHangADraw)
     EXPECT_EQ(places(pick_distinct_words(stuck), 1, 3), (std::vector<int>{1, 2, 3}));
 }
 
+// Draws made one after the other within the same second, each after its own
+// reseed, differ (Level Four's words and the places of their meanings).
+TEST(RandomDraws, ReseedsWithinOneSecondDoNotRepeatADraw)
+{
+    ClockRandomSource random([] { return 36000; });
+    random.reseed_from_clock();
+    const std::vector<int> first = shuffle_by_redraw(random, 10);
+    random.reseed_from_clock();
+    EXPECT_NE(shuffle_by_redraw(random, 10), first);
+}
+
 TEST(RandomDraws, RealGeneratorAlwaysGivesValidSets)
 {
     int seconds = 0;

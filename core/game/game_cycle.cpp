@@ -88,7 +88,9 @@ GameCycle::Step GameCycle::on_continue()
         }
         ++question_number_;
         phase_ = Phase::question;
-        if (rules_.round_length > 0 && (question_number_ - 1) % rules_.round_length == 0)
+        // Where the items are rounds, every item after the first is a new round.
+        if (rules_.rounds_are_items
+            || (rules_.round_length > 0 && (question_number_ - 1) % rules_.round_length == 0))
             return Step::next_round;
         return Step::next_item;
     case Phase::game_over:

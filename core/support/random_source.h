@@ -29,7 +29,15 @@ public:
     explicit ClockRandomSource(SecondsSinceMidnight clock = system_seconds_since_midnight)
         : clock_(std::move(clock)) { reseed_from_clock(); }
 
-    void reseed_from_clock() override { engine_.seed(static_cast<unsigned>(clock_())); }
+    // The clock's seconds are mixed with the state the generator had: two
+    // reseeds within one second must not repeat one sequence, or draws made
+    // one after the other (a round's words and the places of their meanings)
+    // would come out in the same order.
+    void reseed_from_clock() override
+    {
+        std::seed_seq seed{static_cast<unsigned>(clock_()), static_cast<unsigned>(engine_())};
+        engine_.seed(seed);
+    }
     double next_unit() override { return unit_(engine_); }
 
     static int system_seconds_since_midnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000; }

@@ -6,6 +6,7 @@
 
 #include "gui/frame/screen_switcher.h"
 #include "support/fakes.h"
+#include "support/player_files_on_disk.h"
 #include "support/qt_printing.h"
 #include "support/top_level_windows.h"
 
@@ -51,41 +52,6 @@ inline void write_word_bank(const QString& path, int records = 844, const FirstL
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bank);
-}
-
-inline void write_marks(const QString& path, const std::set<int>& marked)
-{
-    QByteArray text;
-    for (int w = 1; w <= 840; ++w)
-        text += (marked.count(w) ? "1" : "0") + QByteArray("\r\n");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-inline std::set<int> read_marked(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    std::set<int> marked;
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].trimmed() == "1")
-            marked.insert(i + 1);
-    return marked;
-}
-
-inline QStringList log_records(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList records;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.trimmed().isEmpty())
-            records << QString::fromUtf8(line.trimmed());
-    return records;
 }
 
 // The word bank that ships with the program.
@@ -158,13 +124,13 @@ protected:
 
     Screen* open(int subject, const std::set<int>& marked = {})
     {
-        level_files::write_marks(marks_path(), marked);
+        write_marks(marks_path(), marked);
         t.program.state.current_subject = static_cast<int16_t>(subject);
         return qobject_cast<Screen*>(screens.open(level));
     }
     QString marks_path() const { return t.path(QStringLiteral("Tess Tester.txt")); }
     QString log_path() const { return t.path(QStringLiteral("lexidrome.txt")); }
-    QStringList records() const { return level_files::log_records(log_path()); }
+    QStringList records() const { return log_records(log_path()); }
 
     TestProgram t;
     ScreenSwitcher screens{t.program};
