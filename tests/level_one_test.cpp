@@ -6,6 +6,7 @@
 #include "core/players/player_files.h"
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
+#include "support/control_look.h"
 #include "support/level_screen_fixture.h"
 #include "gui/words/marking_panel.h"
 
@@ -152,18 +153,9 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
     LevelOneScreen* screen = open(1);
     ASSERT_TRUE(screen && screen->game_started());
     const QColor white(255, 255, 255), yellow(255, 255, 0), red(255, 0, 0);
-    struct Case {
-        QString name;
-        QRect place;
-        QString family;  // empty: no font to check
-        double points;
-        bool bold;
-        QColor text;  // invalid: no colour to check
-        QString caption;  // null: no text to check
-    };
     const QString comic = QStringLiteral("Comic Sans MS");
     const QString arial = QStringLiteral("Arial");
-    std::vector<Case> cases = {
+    std::vector<ControlLook> cases = {
         {"word_label", {40, 32, 281, 25}, comic, 12, false, yellow, "word1 (n.)"},
         {"question_label", {40, 64, 569, 25}, comic, 12, false, white, "Word1 most nearly means:"},
         {"definition_box", {352, 40, 249, 241}, comic, 9.75, false, white, ""},
@@ -184,30 +176,7 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
     for (int i = 0; i < 5; ++i)
         cases.push_back({QStringLiteral("option_button_%1").arg(i), {64, 96 + 32 * i, 400, 23}, comic, 9.75,
                          true, white, QStringLiteral("meaning %1 of 1").arg(i + 1)});
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        auto* control = screen->findChild<QWidget*>(c.name);
-        ASSERT_TRUE(control);
-        EXPECT_EQ(control->geometry(), c.place);
-        if (!c.family.isEmpty()) {
-            EXPECT_EQ(control->font().family(), c.family);
-            EXPECT_DOUBLE_EQ(control->font().pointSizeF(), c.points);
-            EXPECT_EQ(control->font().bold(), c.bold);
-        }
-        if (c.text.isValid()) {
-            const QPalette::ColorRole role = qobject_cast<QTextEdit*>(control) ? QPalette::Text : QPalette::WindowText;
-            EXPECT_EQ(control->palette().color(role), c.text);
-        }
-        if (c.caption.isNull())
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            EXPECT_EQ(label->text(), c.caption);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            EXPECT_EQ(button->text(), c.caption);
-        } else if (auto* box = qobject_cast<QTextEdit*>(control)) {
-            EXPECT_EQ(box->toPlainText(), c.caption);
-        }
-    }
+    expect_controls_look(screen, cases);
     EXPECT_EQ(screen->continue_button()->palette().color(QPalette::Button), white);
     EXPECT_EQ(screen->game_over_label()->alignment(), Qt::AlignCenter);
     EXPECT_EQ(screen->size(), QSize(640, 339));
