@@ -179,18 +179,11 @@ void ScoresScreen::advance_next_list_click()
     switch_to_level(1, program_.state.current_subject + 1);
 }
 
+// A level without a screen leaves the player here, as he was.
 void ScoresScreen::switch_to_level(int level, int subject)
 {
-    SharedState& state = program_.state;
-    const int16_t old_level = state.current_level;
-    const int16_t old_subject = state.current_subject;
-    state.current_level = static_cast<int16_t>(level);
-    state.current_subject = static_cast<int16_t>(subject);
-    // A level without a screen leaves the player here, as he was.
-    if (!program_.screens || !program_.screens->switch_screen(this, level)) {
-        state.current_level = old_level;
-        state.current_subject = old_subject;
-    }
+    if (program_.screens)
+        program_.screens->start_game(this, level, subject);
 }
 
 void ScoresScreen::closeEvent(QCloseEvent* event)

@@ -220,19 +220,8 @@ void ScreenFrame::select_subject(int subject)
 // held open between events, so there is none to close first.
 void ScreenFrame::start_new_game(int level, int subject)
 {
-    SharedState& state = program_.state;
-    const int16_t old_level = state.current_level;
-    const int16_t old_subject = state.current_subject;
-    // The new screen reads both as it loads.
-    state.current_level = static_cast<int16_t>(level);
-    state.current_subject = static_cast<int16_t>(subject);
-    if (program_.screens && program_.screens->switch_screen(screen_, level)) {
-        if (hooks.reset_running_score)
-            hooks.reset_running_score();
-        return;
-    }
-    state.current_level = old_level;
-    state.current_subject = old_subject;
+    if (program_.screens && program_.screens->start_game(screen_, level, subject) && hooks.reset_running_score)
+        hooks.reset_running_score();
 }
 
 void ScreenFrame::select_sound(int index)

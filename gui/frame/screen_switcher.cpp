@@ -78,6 +78,20 @@ QWidget* ScreenSwitcher::switch_screen(QWidget* current, int target)
     return open(target);
 }
 
+bool ScreenSwitcher::start_game(QWidget* current, int level, int subject)
+{
+    SharedState& state = program_.state;
+    const int16_t old_level = state.current_level;
+    const int16_t old_subject = state.current_subject;
+    state.current_level = static_cast<int16_t>(level);
+    state.current_subject = static_cast<int16_t>(subject);
+    if (switch_screen(current, level))
+        return true;
+    state.current_level = old_level;
+    state.current_subject = old_subject;
+    return false;
+}
+
 void ScreenSwitcher::show_goodbye()
 {
     if (!goodbye_) {

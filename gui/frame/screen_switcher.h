@@ -41,6 +41,12 @@ public:
     // screen closes nothing and gives nullptr.
     QWidget* switch_screen(QWidget* current, int target);
 
+    // Closes `current` and opens the screen of `level` for a game on `subject`.
+    // current_level and current_subject change only when that screen opens (it
+    // reads them as it loads); a move that opens nothing leaves both as they
+    // were. Gives whether the screen opened.
+    bool start_game(QWidget* current, int level, int subject);
+
     // Opens the one goodbye screen over whatever is open, or brings it to the front.
     // Nothing opens until the program has set the goodbye screen.
     void show_goodbye();
