@@ -1,5 +1,7 @@
 #include "gui/common/screen_look.h"
 
+#include "gui/common/enter_clicks_button.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QEvent>
@@ -42,13 +44,25 @@ QFont ms_sans_serif(double point_size, bool bold)
     return font;
 }
 
-void make_main_screen(QWidget* screen, const QString& caption, int width_twips, int height_twips)
+namespace {
+// What every screen's window has, main screen or title card: its kind, a fixed
+// size, the caption, the one window icon, and Enter on a focused button.
+void make_window(QWidget* screen, Qt::WindowFlags flags, const QString& caption, const QSize& size)
 {
-    screen->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    screen->setFixedSize(px(width_twips), px(height_twips));
+    screen->setWindowFlags(flags);
+    screen->setFixedSize(size);
     screen->setWindowTitle(caption);
     screen->setWindowIcon(QIcon(window_icon));
+    EnterClicksButton::install(screen);
+}
+}  // namespace
+
+void make_main_screen(QWidget* screen, const QString& caption, int width_twips, int height_twips)
+{
+    make_window(screen,
+                Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                    | Qt::WindowCloseButtonHint,
+                caption, QSize(px(width_twips), px(height_twips)));
 }
 
 namespace {
@@ -134,10 +148,7 @@ QPushButton* make_button(QWidget* parent, const QString& object_name, const QStr
 TitleCard make_title_card(QWidget* screen, Qt::WindowFlags flags, const QString& window_title,
                           const QRect& title_place, const QRect& version_place)
 {
-    screen->setWindowFlags(flags | Qt::FramelessWindowHint);
-    screen->setWindowTitle(window_title);
-    screen->setWindowIcon(QIcon(window_icon));
-    screen->setFixedSize(px(8040), px(4260));
+    make_window(screen, flags | Qt::FramelessWindowHint, window_title, QSize(px(8040), px(4260)));
 
     TitleCard card;
     card.title = make_label(screen, QStringLiteral("title_label"), QStringLiteral("Quizzora"), comic_sans(27.75));

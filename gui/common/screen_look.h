@@ -38,7 +38,8 @@ inline const QString check_mark_picture = QStringLiteral(":/assets/check_mark.sv
 inline const QString window_icon = QStringLiteral(":/assets/window_icon.svg");
 
 // A main screen: fixed size from twips, fixed single border, no minimise or
-// maximise box, the caption and the window icon.
+// maximise box, the caption and the window icon. Like every screen's window
+// (make_title_card too), Enter or Return on its focused push button clicks it.
 void make_main_screen(QWidget* screen, const QString& caption, int width_twips, int height_twips);
 
 // Shows a picture as the screen's background, over a fill colour (teal for most
