@@ -1,6 +1,7 @@
 #include "core/players/player_files.h"
 
 #include "support/fakes.h"
+#include "support/ordinary_user.h"
 #include "support/qt_printing.h"
 
 #include <QDir>
@@ -190,6 +191,27 @@ TEST_F(PlayerFilesTest, MarksFileThatCannotBeReadOrWrittenSaysSoAndKeepsMarks)
     EXPECT_FALSE(written.ok);
     EXPECT_FALSE(written.message.isEmpty());
     EXPECT_FALSE(files.create_marks_file().ok);
+}
+
+// A folder whose owner lets the player write his file but not make new ones
+// beside it still keeps his marks.
+TEST_F(PlayerFilesTest, MarksAreSavedInAFolderThatTakesNoNewFile)
+{
+    ClosedFolder folder;
+    PlayerFiles closed_files(state(), folder.path());
+    ASSERT_TRUE(closed_files.create_marks_file().ok);
+    ASSERT_TRUE(folder.close(ClosedFolder::read_write));
+    state().word_marks[5] = 1;
+
+    const auto outcome = as_ordinary_user(closed_files.marks_file_path(), [&] {
+        const MarksWriteResult written = closed_files.write_marks_file();
+        return written.ok && written.marked == 1;
+    });
+    if (outcome == AsOrdinaryUser::unavailable)
+        GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(outcome, AsOrdinaryUser::succeeded);
+    EXPECT_EQ(read_bytes(closed_files.marks_file_path()),
+              repeated("0\r\n", 4) + "1\r\n" + repeated("0\r\n", 835));
 }
 
 TEST_F(PlayerFilesTest, NamesWithBlanksCommasAndAccentsNameTheirFiles)
