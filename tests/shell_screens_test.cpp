@@ -35,14 +35,18 @@ struct DisplayCase {
     bool asked;
 };
 
-TEST(SmallFontsCheck, AsksOnlyWhenTheDisplayEnlargesText)
+// Only fonts larger than the layout ask; a device pixel ratio scales both alike.
+TEST(SmallFontsCheck, AsksOnlyWhenTheFontsOutgrowTheLayout)
 {
     const DisplayCase cases[] = {
         {96, 1.0, false},   // an ordinary desktop
         {100, 1.0, false},  // exactly 70 pixels: not asked
         {101, 1.0, true},   // just past 70
-        {120, 1.0, true},   // large fonts
-        {96, 1.25, true},   // a scaled display
+        {120, 1.0, true},   // a 120-dpi font setting
+        {120, 2.0, true},   // the same on a scaled display
+        {96, 1.25, false},  // scaled displays show every screen as designed
+        {96, 1.5, false},
+        {96, 2.0, false},
         {72, 1.0, false},
     };
     for (const auto& c : cases)
