@@ -126,13 +126,20 @@ TEST_F(PlayerFilesTest, MissingShortOrGarbledMarksFileReadsAsUnmarkedAndSays)
         bool missing;
         int missing_values;
         int unreadable_values;
+        int first_value;  // word_marks[1] as read
     };
+    const QByteArray rest = repeated("0\r\n", 839);
     const Case cases[] = {
-        {"missing file", {}, true, 840, 0},
-        {"three lines", "1\r\n0\r\n1\r\n", false, 837, 0},
-        {"no final line end", "1\r\n" + repeated("0\r\n", 838) + "1", false, 0, 0},
-        {"text among numbers", "1\r\nyes\r\n" + repeated("0\r\n", 838), false, 0, 1},
-        {"plain LF line ends", "1\n" + repeated("0\n", 839), false, 0, 0},
+        {"missing file", {}, true, 840, 0, 0},
+        {"three lines", "1\r\n0\r\n1\r\n", false, 837, 0, 1},
+        {"no final line end", "1\r\n" + repeated("0\r\n", 838) + "1", false, 0, 0, 1},
+        {"text among numbers", "1\r\nyes\r\n" + repeated("0\r\n", 838), false, 0, 1, 1},
+        {"plain LF line ends", "1\n" + repeated("0\n", 839), false, 0, 0, 1},
+        {"byte order mark of an editor", "\xEF\xBB\xBF" "1\r\n" + rest, false, 0, 0, 1},
+        {"largest 16-bit value, kept as read", "32767\r\n" + rest, false, 0, 0, 32767},
+        {"smallest 16-bit value, kept as read", "-32768\r\n" + rest, false, 0, 0, -32768},
+        {"a value past 16 bits", "40000\r\n" + rest, false, 0, 1, 0},
+        {"just past 16 bits", "32768\r\n" + rest, false, 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,7 +155,7 @@ TEST_F(PlayerFilesTest, MissingShortOrGarbledMarksFileReadsAsUnmarkedAndSays)
         EXPECT_EQ(read.unreadable_values, c.unreadable_values);
         EXPECT_EQ(read.message.isEmpty(), c.missing_values == 0 && c.unreadable_values == 0);
         EXPECT_EQ(state().word_marks[840], c.content.endsWith("1") ? 1 : 0);
-        EXPECT_EQ(state().word_marks[1], c.content.startsWith("1") ? 1 : 0);
+        EXPECT_EQ(state().word_marks[1], c.first_value);
         EXPECT_EQ(state().word_marks[2], 0);
 
         // The next save writes the file whole again.
