@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       panel->fill_box(1, 2, QStringLiteral("banana"), false);
                       panel->paint_missed(1);
                       panel->show();
-                      return {panel->vocab_checkbox[1], panel->vocab_checkbox[0]};
+                      return {panel->vocab_checkbox(1), panel->vocab_checkbox(0)};
                   }}),
     [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
 
@@ -144,7 +144,7 @@ TEST_P(EnterOnAFocusedButton, EndsTheProgramOnGoodbyeExit)
 {
     auto* goodbye = new GoodbyeScreen(t.program);
     show_active(goodbye);
-    auto* exit_button = goodbye->findChild<QPushButton*>(QStringLiteral("exit_button"));
+    QPushButton* exit_button = goodbye->exit_button();
     exit_button->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(exit_button->hasFocus());
     QTest::keyClick(exit_button, GetParam());

@@ -192,10 +192,10 @@ TEST_F(Splash, LoadSwitchesSoundOnMakesTheLogAndListsPlayersInOrderOfFirstRecord
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash->size(), QSize(536, 284));
-    EXPECT_EQ(splash->title_label->text(), "Quizzora");
-    EXPECT_EQ(splash->version_label->text(), "Version 1.0");
-    EXPECT_EQ(splash->hand_over_timer->interval(), 1000);
-    EXPECT_TRUE(splash->hand_over_timer->isActive());
+    EXPECT_EQ(splash->title_label()->text(), "Quizzora");
+    EXPECT_EQ(splash->version_label()->text(), "Version 1.0");
+    EXPECT_EQ(splash->hand_over_timer()->interval(), 1000);
+    EXPECT_TRUE(splash->hand_over_timer()->isActive());
 }
 
 TEST_F(Splash, MissingScoreLogIsCreatedEmptyAndGivesAnEmptyRoster)
@@ -621,7 +621,7 @@ TEST_F(SignIn, ClosingBeforeSignInOpensTheGoodbyeScreenWithNoName)
     form->close();
     const auto goodbyes = open_screens<GoodbyeScreen>();
     ASSERT_EQ(goodbyes.size(), 1);
-    EXPECT_EQ(goodbyes[0]->goodbye_label->text(), "Goodbye, !!!");
+    EXPECT_EQ(goodbyes[0]->goodbye_label()->text(), "Goodbye, !!!");
     EXPECT_FALSE(exit_code.has_value());
 }
 
@@ -638,10 +638,10 @@ TEST_F(Goodbye, ShowsTheFirstNameAndThereIsOnlyEverOne)
     ASSERT_EQ(goodbyes.size(), 1);
     GoodbyeScreen* goodbye = goodbyes[0];
     EXPECT_EQ(goodbye->windowTitle(), "  Quizzora Help ");
-    EXPECT_EQ(goodbye->goodbye_label->text(), "Goodbye, Mary!!!");
-    EXPECT_EQ(goodbye->enjoy_label->text(), "Hope you enjoyed playing!");
-    EXPECT_EQ(goodbye->exit_button->text(), "Exit");
-    EXPECT_EQ(goodbye->exit_button->geometry(), QRect(288, 272, 65, 25));
+    EXPECT_EQ(goodbye->goodbye_label()->text(), "Goodbye, Mary!!!");
+    EXPECT_EQ(goodbye->enjoy_label()->text(), "Hope you enjoyed playing!");
+    EXPECT_EQ(goodbye->exit_button()->text(), "Exit");
+    EXPECT_EQ(goodbye->exit_button()->geometry(), QRect(288, 272, 65, 25));
 }
 
 TEST_F(Goodbye, AFirstNameTooLongForTheBoardIsCutShortAndKeepsItsExclamationMarks)
@@ -651,7 +651,7 @@ TEST_F(Goodbye, AFirstNameTooLongForTheBoardIsCutShortAndKeepsItsExclamationMark
     screens.show_goodbye();
     const auto goodbyes = open_screens<GoodbyeScreen>();
     ASSERT_EQ(goodbyes.size(), 1);
-    const QLabel* label = goodbyes[0]->goodbye_label;
+    const QLabel* label = goodbyes[0]->goodbye_label();
     EXPECT_LE(label->geometry().right(), goodbyes[0]->width());
     EXPECT_TRUE(label->text().startsWith(QStringLiteral("Goodbye, Bartholomew")));
     EXPECT_TRUE(label->text().endsWith(QString(QChar(0x2026)) + QStringLiteral("!!!")));
@@ -669,7 +669,7 @@ TEST_F(Goodbye, ExitOrClosingEndsTheProgramWithNoOtherClosingHandler)
         GoodbyeScreen* goodbye = open_screens<GoodbyeScreen>().value(0);
         ASSERT_NE(goodbye, nullptr);
         if (by_exit_button)
-            QTest::mouseClick(goodbye->exit_button, Qt::LeftButton);
+            QTest::mouseClick(goodbye->exit_button(), Qt::LeftButton);
         else
             goodbye->close();
         EXPECT_EQ(exit_code, 0);
@@ -715,16 +715,16 @@ TEST_F(About, OneBoxAtATimeOnTheSplashPicture)
     EXPECT_EQ(open_screens<AboutBox>().size(), 1);
     EXPECT_EQ(first->size(), QSize(536, 284));
     EXPECT_TRUE(first->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(first->title_label->text(), "Quizzora");
-    EXPECT_EQ(first->version_label->text(), "Version 1.0");
+    EXPECT_EQ(first->title_label()->text(), "Quizzora");
+    EXPECT_EQ(first->version_label()->text(), "Version 1.0");
 }
 
 TEST_F(About, ClosesOnAClickOnItselfOrItsTitleButNotOnTheVersion)
 {
     AboutBox* box = AboutBox::show_about(t.program);
-    QTest::mouseClick(box->version_label, Qt::LeftButton);
+    QTest::mouseClick(box->version_label(), Qt::LeftButton);
     EXPECT_TRUE(box->isVisible());
-    QTest::mouseClick(box->title_label, Qt::LeftButton);
+    QTest::mouseClick(box->title_label(), Qt::LeftButton);
     EXPECT_FALSE(box->isVisible());
 
     box = AboutBox::show_about(t.program);
