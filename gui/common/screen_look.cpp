@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -66,20 +67,39 @@ void make_main_screen(QWidget* screen, const QString& caption, int width_twips, 
 }
 
 namespace {
+// A picture drawn at a size. Drawing a background from its SVG takes about
+// 20 ms, and every screen shows one of the two backgrounds at one of a few
+// sizes: each is drawn once and then kept.
+QPixmap picture_at(const QString& picture, const QSize& size)
+{
+    const QString key = QStringLiteral("%1@%2x%3").arg(picture).arg(size.width()).arg(size.height());
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        QImageReader reader(picture);
+        reader.setScaledSize(size);
+        drawn = QPixmap::fromImage(reader.read());
+        QPixmapCache::insert(key, drawn);
+    }
+    return drawn;
+}
+
 // Keeps a background picture drawn over the whole of its screen, whatever room
-// a menu bar leaves it: the picture is rendered again at the screen's size.
+// a menu bar leaves it: the picture is drawn again at the screen's size. Sizes
+// a screen passes through while it is built and hidden are never drawn.
 class BackgroundFitter : public QObject {
 public:
     BackgroundFitter(QLabel* background, QString picture)
         : QObject(background), background_(background), picture_(std::move(picture))
     {
         background->parentWidget()->installEventFilter(this);
-        fit();
+        if (background->parentWidget()->isVisible())
+            fit();
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
+        const bool shown = event->type() == QEvent::Show;
+        if (shown || (event->type() == QEvent::Resize && background_->parentWidget()->isVisible()))
             fit();
         return false;
     }
@@ -90,9 +110,7 @@ private:
         const QSize size = background_->parentWidget()->size();
         if (size == background_->size() && !background_->pixmap().isNull())
             return;
-        QImageReader reader(picture_);
-        reader.setScaledSize(size);
-        background_->setPixmap(QPixmap::fromImage(reader.read()));
+        background_->setPixmap(picture_at(picture_, size));
         background_->setGeometry(QRect(QPoint(0, 0), size));
     }
 
