@@ -47,35 +47,37 @@ TEST(SaveWholeFile, ReplacesTheFileByRenameAndLeavesNothingBeside)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("marks.txt")});
 }
 
-TEST(SaveWholeFile, WritesInPlaceWhereTheFolderTakesNoNewFile)
+// Where the folder takes no new file, a file the player may write is written
+// in place; one he may not write either is reported and kept as it was.
+TEST(SaveWholeFile, InAFolderThatTakesNoNewFileWritesInPlaceOrReportsAndKeeps)
 {
-    ClosedFolder folder;
-    const QString path = folder.path(QStringLiteral("marks.txt"));
-    write_all(path, "old content, longer than the new\r\n");
-    const ino_t before = inode_of(path);
-    ASSERT_TRUE(folder.close(ClosedFolder::read_write));
+    struct Case {
+        const char* what;
+        QFile::Permissions file_permissions;
+        AsOrdinaryUser outcome;
+        QByteArray content_after;
+    };
+    const Case cases[] = {
+        {"writable file", ClosedFolder::read_write, AsOrdinaryUser::succeeded, "new\r\n"},
+        {"read-only file", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, AsOrdinaryUser::failed,
+         "old content, longer than the new\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClosedFolder folder;
+        const QString path = folder.path(QStringLiteral("marks.txt"));
+        write_all(path, "old content, longer than the new\r\n");
+        const ino_t before = inode_of(path);
+        ASSERT_TRUE(folder.close(c.file_permissions));
 
-    const AsOrdinaryUser outcome = as_ordinary_user(path, [&] { return save_whole_file(path, "new\r\n"); });
-    if (outcome == AsOrdinaryUser::unavailable)
-        GTEST_SKIP() << "no ordinary user to run as";
-    EXPECT_EQ(outcome, AsOrdinaryUser::succeeded);
-    EXPECT_EQ(read_all(path), "new\r\n");
-    EXPECT_EQ(inode_of(path), before);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("marks.txt")});
-}
-
-TEST(SaveWholeFile, AFileThatCanBeNeitherReplacedNorWrittenIsReportedAndKept)
-{
-    ClosedFolder folder;
-    const QString path = folder.path(QStringLiteral("marks.txt"));
-    write_all(path, "old\r\n");
-    ASSERT_TRUE(folder.close(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-
-    const AsOrdinaryUser outcome = as_ordinary_user(path, [&] { return save_whole_file(path, "new\r\n"); });
-    if (outcome == AsOrdinaryUser::unavailable)
-        GTEST_SKIP() << "no ordinary user to run as";
-    EXPECT_EQ(outcome, AsOrdinaryUser::failed);
-    EXPECT_EQ(read_all(path), "old\r\n");
+        const AsOrdinaryUser outcome = as_ordinary_user(path, [&] { return save_whole_file(path, "new\r\n"); });
+        if (outcome == AsOrdinaryUser::unavailable)
+            GTEST_SKIP() << "no ordinary user to run as";
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(read_all(path), c.content_after);
+        EXPECT_EQ(inode_of(path), before);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("marks.txt")});
+    }
 }
 
 }  // namespace
