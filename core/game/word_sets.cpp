@@ -11,7 +11,6 @@ namespace {
 
 constexpr int block_count = 84;
 constexpr int taught_words = SharedState::word_count;
-constexpr int list_count = SharedState::word_list_count;
 constexpr int list_size = subjects::words_per_list;
 constexpr int half_size = levels::round_size;
 
