@@ -151,7 +151,7 @@ TEST_P(EnterOnAFocusedButton, EndsTheProgramOnGoodbyeExit)
     EXPECT_EQ(exit_code, 0);
 }
 
-TEST_P(EnterOnAFocusedButton, ContinuesALevelGameAndLeavesAnUnfocusedButtonAlone)
+TEST_P(EnterOnAFocusedButton, ContinuesALevelGameButChoosesNoOption)
 {
     const QString source_root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral(".."));
     ASSERT_TRUE(QFile::copy(QDir(source_root).filePath(QStringLiteral("data/all_vocabulary_a.txt")),
