@@ -3,6 +3,5 @@
 class ScreenSwitcher;
 
 // Tells the switcher which screen to build for each target: the six level
-// screens (level_screens), the scores screen, the welcome screen and the
-// goodbye screen.
+// screens, the scores screen, the welcome screen and the goodbye screen.
 void register_screens(ScreenSwitcher& screens);

@@ -130,7 +130,7 @@ TEST_F(LevelFiveTest, WholeGameOnAWordListFromTheKeyboard)
                             static_cast<QWidget*>(screen->score_label())})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     for (int i = 0; i < 20; ++i) {
-        const auto* box = panel->vocab_checkbox[static_cast<size_t>(i)];
+        const auto* box = panel->vocab_checkbox(i);
         const int word = screen->words().item_word(i + 1);
         EXPECT_EQ(box->text(), i < 10 ? quiz_word(word) : QStringLiteral("vocabularyword")) << i;
         EXPECT_EQ(box->isChecked(), i < 10 && word == 45) << i;
@@ -203,7 +203,7 @@ TEST_F(LevelFiveTest, WholeGameOnAWordListFromTheKeyboard)
     EXPECT_EQ(screen->cycle()->question_number(), 11);
     EXPECT_EQ(screen->current_word(), screen->words().item_word(11));
     for (int i = 10; i < 20; ++i)
-        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(i)]->text(), quiz_word(screen->words().item_word(i + 1)));
+        EXPECT_EQ(panel->vocab_checkbox(i)->text(), quiz_word(screen->words().item_word(i + 1)));
 
     click(screen->start_round_button);
     EXPECT_EQ(screen->windowTitle(), caption + "    Question 11 of 20");
@@ -218,7 +218,7 @@ TEST_F(LevelFiveTest, WholeGameOnAWordListFromTheKeyboard)
     }
     EXPECT_EQ(asked, (std::set<int>{51, 52, 53, 54, 55, 56, 57, 58, 59, 60}));
     EXPECT_TRUE(panel->is_missed(13));
-    EXPECT_EQ(panel->vocab_checkbox[13]->text(), quiz_word(fourteenth));
+    EXPECT_EQ(panel->vocab_checkbox(13)->text(), quiz_word(fourteenth));
 
     // The Continue that shows "Game Over" has recorded the game already.
     EXPECT_TRUE(screen->game_over_label()->isVisible());
@@ -237,11 +237,11 @@ TEST_F(LevelFiveTest, WholeGameOnAWordListFromTheKeyboard)
     EXPECT_FALSE(screen->game_over_label()->isVisible());
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(panel->is_missed(i), i == 1 || i == 13) << i;
-    click(panel->vocab_checkbox[13]);
+    click(panel->vocab_checkbox(13));
     EXPECT_EQ(screen->focusWidget(), screen->continue_button());
     for (int i = 0; i < 10; ++i)
         if (screen->words().item_word(i + 1) == 45)
-            click(panel->vocab_checkbox[static_cast<size_t>(i)]);
+            click(panel->vocab_checkbox(i));
     EXPECT_EQ(scores_opened, 0);
     click(screen->continue_button());
     EXPECT_EQ(read_marked(marks_path()), (std::set<int>{fourteenth, 700}));

@@ -119,21 +119,21 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_FALSE(t.program.state.last_score_not_logged);
     MarkingPanel* panel = screen->marking_panel();
     ASSERT_TRUE(panel->is_showing());
-    EXPECT_TRUE(panel->instructions_marking_label->isVisible());
+    EXPECT_TRUE(panel->instructions_marking_label()->isVisible());
     EXPECT_FALSE(screen->game_over_label()->isVisible());
     EXPECT_TRUE(screen->score_label()->isVisible());
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(i)]->text(), QStringLiteral("word%1").arg(i + 1));
+        EXPECT_EQ(panel->vocab_checkbox(i)->text(), QStringLiteral("word%1").arg(i + 1));
         EXPECT_EQ(panel->is_missed(i), i == 1 || i == 6) << i;
-        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(i)]->isChecked(), i == 2) << i;
+        EXPECT_EQ(panel->vocab_checkbox(i)->isChecked(), i == 2) << i;
     }
     EXPECT_EQ(scores_opened, 0);
 
     // Tick word 1, clear word 3; each click hands the focus to Continue.
     screen->focus_box->setFocus();
-    click(panel->vocab_checkbox[0]);
+    click(panel->vocab_checkbox(0));
     EXPECT_EQ(screen->focusWidget(), screen->continue_button());
-    click(panel->vocab_checkbox[2]);
+    click(panel->vocab_checkbox(2));
     click(screen->continue_button());
 
     EXPECT_EQ(read_marked(marks_path()), (std::set<int>{1, 500}));
@@ -183,8 +183,8 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
     // Only the question shows at load.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              screen->definition_box, screen->options->check_mark(), screen->options->cross(), screen->continue_button(),
-             screen->score_label(), screen->game_over_label(), screen->marking_panel()->instructions_marking_label,
-             screen->marking_panel()->word_list_picture_container})
+             screen->score_label(), screen->game_over_label(), screen->marking_panel()->instructions_marking_label(),
+             screen->marking_panel()->word_list_picture_container()})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
 }
 
@@ -359,13 +359,13 @@ TEST_F(LevelOneTest, FilesThatCannotBeWrittenAreToldAndLoseNothing)
     ASSERT_TRUE(screen->marking_panel()->is_showing());
 
     // The marks cannot be saved: the player is told and stays on the panel with his ticks.
-    click(screen->marking_panel()->vocab_checkbox[5]);
+    click(screen->marking_panel()->vocab_checkbox(5));
     click(screen->continue_button());
     ASSERT_EQ(t.prompt.asked.size(), 3u);
     EXPECT_EQ(t.prompt.asked[2].title, QStringLiteral("Marks Not Saved"));
     EXPECT_EQ(t.prompt.asked[2].icon, QMessageBox::Warning);
     EXPECT_TRUE(screen->marking_panel()->is_showing());
-    EXPECT_TRUE(screen->marking_panel()->vocab_checkbox[5]->isChecked());
+    EXPECT_TRUE(screen->marking_panel()->vocab_checkbox(5)->isChecked());
     EXPECT_EQ(read_marked(marks_path()), std::set<int>{2});
     EXPECT_EQ(scores_opened, 0);
 

@@ -115,11 +115,11 @@ TEST_F(LevelThreeTest, WholeGameOnWordListWithTheMouse)
     ASSERT_TRUE(panel->is_showing());
     EXPECT_EQ(screen->continue_button()->pos(), QPoint(50, 264));
     for (int i = 0; i < 20; ++i) {
-        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(i)]->text(), QStringLiteral("word%1").arg(41 + i));
+        EXPECT_EQ(panel->vocab_checkbox(i)->text(), QStringLiteral("word%1").arg(41 + i));
         EXPECT_EQ(panel->is_missed(i), grades[i] < 4) << i;
-        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(i)]->isChecked(), i == 3) << i;
+        EXPECT_EQ(panel->vocab_checkbox(i)->isChecked(), i == 3) << i;
     }
-    click(panel->vocab_checkbox[0]);
+    click(panel->vocab_checkbox(0));
     click(screen->continue_button());
     EXPECT_EQ(read_marked(marks_path()), (std::set<int>{41, 44}));
     EXPECT_EQ(scores_opened, 1);

@@ -158,15 +158,15 @@ TEST_F(LevelTwoTest, WholeGameOnWordListWithTheMouse)
     EXPECT_EQ(screen->continue_button()->pos(), QPoint(64, 222));
     for (int i = 0; i < 20; ++i) {
         const int word = asked[static_cast<size_t>(i)];
-        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(i)]->text(), quiz_word_of(word)) << i;
+        EXPECT_EQ(panel->vocab_checkbox(i)->text(), quiz_word_of(word)) << i;
         EXPECT_EQ(panel->is_missed(i), i == 1 || i == 6) << i;
-        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(i)]->isChecked(), word == 25) << i;
+        EXPECT_EQ(panel->vocab_checkbox(i)->isChecked(), word == 25) << i;
     }
 
     // Each box is saved to its own word: tick the first word asked, clear word 25.
     const size_t box_of_25 = static_cast<size_t>(std::find(asked.begin(), asked.end(), 25) - asked.begin());
-    click(panel->vocab_checkbox[0]);
-    click(panel->vocab_checkbox[box_of_25]);
+    click(panel->vocab_checkbox(0));
+    click(panel->vocab_checkbox(box_of_25));
     click(screen->continue_button());
     EXPECT_EQ(read_marked(marks_path()), (std::set<int>{asked[0], 500}));
     EXPECT_EQ(scores_opened, 1);
@@ -208,7 +208,7 @@ TEST_F(LevelTwoTest, WholeGameWithTheKeyboard)
 
     // On the panel: Tab to a box, Space ticks it and hands the focus back to Continue.
     ASSERT_TRUE(screen->marking_panel()->is_showing());
-    QCheckBox* first = screen->marking_panel()->vocab_checkbox[0];
+    QCheckBox* first = screen->marking_panel()->vocab_checkbox(0);
     for (int step = 0; step < 30 && focused() != first; ++step)
         QTest::keyClick(focused(), Qt::Key_Tab);
     ASSERT_EQ(focused(), first);

@@ -1,6 +1,7 @@
 #include "core/players/player_files.h"
 
 #include "support/fakes.h"
+#include "support/ordinary_user.h"
 #include "support/qt_printing.h"
 
 #include <QDir>
@@ -125,13 +126,20 @@ TEST_F(PlayerFilesTest, MissingShortOrGarbledMarksFileReadsAsUnmarkedAndSays)
         bool missing;
         int missing_values;
         int unreadable_values;
+        int first_value;  // word_marks[1] as read
     };
+    const QByteArray rest = repeated("0\r\n", 839);
     const Case cases[] = {
-        {"missing file", {}, true, 840, 0},
-        {"three lines", "1\r\n0\r\n1\r\n", false, 837, 0},
-        {"no final line end", "1\r\n" + repeated("0\r\n", 838) + "1", false, 0, 0},
-        {"text among numbers", "1\r\nyes\r\n" + repeated("0\r\n", 838), false, 0, 1},
-        {"plain LF line ends", "1\n" + repeated("0\n", 839), false, 0, 0},
+        {"missing file", {}, true, 840, 0, 0},
+        {"three lines", "1\r\n0\r\n1\r\n", false, 837, 0, 1},
+        {"no final line end", "1\r\n" + repeated("0\r\n", 838) + "1", false, 0, 0, 1},
+        {"text among numbers", "1\r\nyes\r\n" + repeated("0\r\n", 838), false, 0, 1, 1},
+        {"plain LF line ends", "1\n" + repeated("0\n", 839), false, 0, 0, 1},
+        {"byte order mark of an editor", "\xEF\xBB\xBF" "1\r\n" + rest, false, 0, 0, 1},
+        {"largest 16-bit value, kept as read", "32767\r\n" + rest, false, 0, 0, 32767},
+        {"smallest 16-bit value, kept as read", "-32768\r\n" + rest, false, 0, 0, -32768},
+        {"a value past 16 bits", "40000\r\n" + rest, false, 0, 1, 0},
+        {"just past 16 bits", "32768\r\n" + rest, false, 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,7 +155,7 @@ TEST_F(PlayerFilesTest, MissingShortOrGarbledMarksFileReadsAsUnmarkedAndSays)
         EXPECT_EQ(read.unreadable_values, c.unreadable_values);
         EXPECT_EQ(read.message.isEmpty(), c.missing_values == 0 && c.unreadable_values == 0);
         EXPECT_EQ(state().word_marks[840], c.content.endsWith("1") ? 1 : 0);
-        EXPECT_EQ(state().word_marks[1], c.content.startsWith("1") ? 1 : 0);
+        EXPECT_EQ(state().word_marks[1], c.first_value);
         EXPECT_EQ(state().word_marks[2], 0);
 
         // The next save writes the file whole again.
@@ -190,6 +198,27 @@ TEST_F(PlayerFilesTest, MarksFileThatCannotBeReadOrWrittenSaysSoAndKeepsMarks)
     EXPECT_FALSE(written.ok);
     EXPECT_FALSE(written.message.isEmpty());
     EXPECT_FALSE(files.create_marks_file().ok);
+}
+
+// A folder whose owner lets the player write his file but not make new ones
+// beside it still keeps his marks.
+TEST_F(PlayerFilesTest, MarksAreSavedInAFolderThatTakesNoNewFile)
+{
+    ClosedFolder folder;
+    PlayerFiles closed_files(state(), folder.path());
+    ASSERT_TRUE(closed_files.create_marks_file().ok);
+    ASSERT_TRUE(folder.close(ClosedFolder::read_write));
+    state().word_marks[5] = 1;
+
+    const auto outcome = as_ordinary_user(closed_files.marks_file_path(), [&] {
+        const MarksWriteResult written = closed_files.write_marks_file();
+        return written.ok && written.marked == 1;
+    });
+    if (outcome == AsOrdinaryUser::unavailable)
+        GTEST_SKIP() << "no ordinary user to run as";
+    EXPECT_EQ(outcome, AsOrdinaryUser::succeeded);
+    EXPECT_EQ(read_bytes(closed_files.marks_file_path()),
+              repeated("0\r\n", 4) + "1\r\n" + repeated("0\r\n", 835));
 }
 
 TEST_F(PlayerFilesTest, NamesWithBlanksCommasAndAccentsNameTheirFiles)

@@ -37,14 +37,18 @@ struct DisplayCase {
     bool asked;
 };
 
-TEST(SmallFontsCheck, AsksOnlyWhenTheDisplayEnlargesText)
+// Only fonts larger than the layout ask; a device pixel ratio scales both alike.
+TEST(SmallFontsCheck, AsksOnlyWhenTheFontsOutgrowTheLayout)
 {
     const DisplayCase cases[] = {
         {96, 1.0, false},   // an ordinary desktop
         {100, 1.0, false},  // exactly 70 pixels: not asked
         {101, 1.0, true},   // just past 70
-        {120, 1.0, true},   // large fonts
-        {96, 1.25, true},   // a scaled display
+        {120, 1.0, true},   // a 120-dpi font setting
+        {120, 2.0, true},   // the same on a scaled display
+        {96, 1.25, false},  // scaled displays show every screen as designed
+        {96, 1.5, false},
+        {96, 2.0, false},
         {72, 1.0, false},
     };
     for (const auto& c : cases)
@@ -190,10 +194,10 @@ TEST_F(Splash, LoadSwitchesSoundOnMakesTheLogAndListsPlayersInOrderOfFirstRecord
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash->size(), QSize(536, 284));
-    EXPECT_EQ(splash->title_label->text(), "Quizzora");
-    EXPECT_EQ(splash->version_label->text(), "Version 1.0");
-    EXPECT_EQ(splash->hand_over_timer->interval(), 1000);
-    EXPECT_TRUE(splash->hand_over_timer->isActive());
+    EXPECT_EQ(splash->title_label()->text(), "Quizzora");
+    EXPECT_EQ(splash->version_label()->text(), "Version 1.0");
+    EXPECT_EQ(splash->hand_over_timer()->interval(), 1000);
+    EXPECT_TRUE(splash->hand_over_timer()->isActive());
 }
 
 TEST_F(Splash, MissingScoreLogIsCreatedEmptyAndGivesAnEmptyRoster)
@@ -642,7 +646,7 @@ TEST_F(SignIn, ClosingBeforeSignInOpensTheGoodbyeScreenWithNoName)
     form->close();
     const auto goodbyes = open_screens<GoodbyeScreen>();
     ASSERT_EQ(goodbyes.size(), 1);
-    EXPECT_EQ(goodbyes[0]->goodbye_label->text(), "Goodbye, !!!");
+    EXPECT_EQ(goodbyes[0]->goodbye_label()->text(), "Goodbye, !!!");
     EXPECT_FALSE(exit_code.has_value());
 }
 
@@ -659,10 +663,10 @@ TEST_F(Goodbye, ShowsTheFirstNameAndThereIsOnlyEverOne)
     ASSERT_EQ(goodbyes.size(), 1);
     GoodbyeScreen* goodbye = goodbyes[0];
     EXPECT_EQ(goodbye->windowTitle(), "  Quizzora Help ");
-    EXPECT_EQ(goodbye->goodbye_label->text(), "Goodbye, Mary!!!");
-    EXPECT_EQ(goodbye->enjoy_label->text(), "Hope you enjoyed playing!");
-    EXPECT_EQ(goodbye->exit_button->text(), "Exit");
-    EXPECT_EQ(goodbye->exit_button->geometry(), QRect(288, 272, 65, 25));
+    EXPECT_EQ(goodbye->goodbye_label()->text(), "Goodbye, Mary!!!");
+    EXPECT_EQ(goodbye->enjoy_label()->text(), "Hope you enjoyed playing!");
+    EXPECT_EQ(goodbye->exit_button()->text(), "Exit");
+    EXPECT_EQ(goodbye->exit_button()->geometry(), QRect(288, 272, 65, 25));
 }
 
 TEST_F(Goodbye, AFirstNameTooLongForTheBoardIsCutShortAndKeepsItsExclamationMarks)
@@ -672,7 +676,7 @@ TEST_F(Goodbye, AFirstNameTooLongForTheBoardIsCutShortAndKeepsItsExclamationMark
     screens.show_goodbye();
     const auto goodbyes = open_screens<GoodbyeScreen>();
     ASSERT_EQ(goodbyes.size(), 1);
-    const QLabel* label = goodbyes[0]->goodbye_label;
+    const QLabel* label = goodbyes[0]->goodbye_label();
     EXPECT_LE(label->geometry().right(), goodbyes[0]->width());
     EXPECT_TRUE(label->text().startsWith(QStringLiteral("Goodbye, Bartholomew")));
     EXPECT_TRUE(label->text().endsWith(QString(QChar(0x2026)) + QStringLiteral("!!!")));
@@ -690,7 +694,7 @@ TEST_F(Goodbye, ExitOrClosingEndsTheProgramWithNoOtherClosingHandler)
         GoodbyeScreen* goodbye = open_screens<GoodbyeScreen>().value(0);
         ASSERT_NE(goodbye, nullptr);
         if (by_exit_button)
-            QTest::mouseClick(goodbye->exit_button, Qt::LeftButton);
+            QTest::mouseClick(goodbye->exit_button(), Qt::LeftButton);
         else
             goodbye->close();
         EXPECT_EQ(exit_code, 0);
@@ -736,16 +740,16 @@ TEST_F(About, OneBoxAtATimeOnTheSplashPicture)
     EXPECT_EQ(open_screens<AboutBox>().size(), 1);
     EXPECT_EQ(first->size(), QSize(536, 284));
     EXPECT_TRUE(first->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(first->title_label->text(), "Quizzora");
-    EXPECT_EQ(first->version_label->text(), "Version 1.0");
+    EXPECT_EQ(first->title_label()->text(), "Quizzora");
+    EXPECT_EQ(first->version_label()->text(), "Version 1.0");
 }
 
 TEST_F(About, ClosesOnAClickOnItselfOrItsTitleButNotOnTheVersion)
 {
     AboutBox* box = AboutBox::show_about(t.program);
-    QTest::mouseClick(box->version_label, Qt::LeftButton);
+    QTest::mouseClick(box->version_label(), Qt::LeftButton);
     EXPECT_TRUE(box->isVisible());
-    QTest::mouseClick(box->title_label, Qt::LeftButton);
+    QTest::mouseClick(box->title_label(), Qt::LeftButton);
     EXPECT_FALSE(box->isVisible());
 
     box = AboutBox::show_about(t.program);

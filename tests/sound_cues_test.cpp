@@ -5,8 +5,8 @@
 #include "support/qt_printing.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTest>
 
@@ -83,18 +83,19 @@ TEST(WaveCuePlayer, PlaysTheCueFileOrTheDefaultWhenItIsMissingOrBroken)
     EXPECT_EQ(probe.status(), QSoundEffect::Ready);
 }
 
-TEST(WaveCuePlayer, CuesNeverWaitEvenWithoutAnAudioDevice)
+// Without an audio device a sound effect would report itself playing for ever
+// and warn at every cue: the player then loads and starts nothing at all.
+TEST(WaveCuePlayer, WithoutAnAudioDeviceCuesLoadAndPlayNothing)
 {
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        GTEST_SKIP() << "this machine has an audio output";
     TestProgram test;
     WaveCuePlayer player(test.program.working_dir);
-    QElapsedTimer clock;
-    clock.start();
     for (int round = 0; round < 3; ++round)
         for (int cue = int(Cue::tada); cue <= int(Cue::error); ++cue)
             player.play(static_cast<Cue>(cue));
-    QTest::qWait(50);  // let any load finish inside this test
-    // Nothing to assert about time: a hang or crash is the fault this catches.
-    SUCCEED() << clock.elapsed() << " ms for 21 cues";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(player.findChildren<QSoundEffect*>().isEmpty());
 }
 
 TEST(WaveCuePlayer, ANewCueCutsOffTheOneStillPlayingAndABrokenFileFallsBack)

@@ -150,8 +150,8 @@ TEST_F(StudyWordsTest, AWholeSessionOnAWordListEndsOnTheWelcomeScreen)
         EXPECT_EQ(screen->word_label->text(), QStringLiteral("word%1 (n.)").arg(word));
         EXPECT_EQ(screen->definition_label->text(),
                   QStringLiteral("first line of %1  second line of %1").arg(word));
-        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(k - 1)]->text(), QStringLiteral("word%1").arg(word));
-        EXPECT_EQ(panel->vocab_checkbox[static_cast<size_t>(k - 1)]->isChecked(), word == 23);
+        EXPECT_EQ(panel->vocab_checkbox(k - 1)->text(), QStringLiteral("word%1").arg(word));
+        EXPECT_EQ(panel->vocab_checkbox(k - 1)->isChecked(), word == 23);
         EXPECT_EQ(screen->print_button->isVisible(), k == 1);
         QTest::keyClick(screen->continue_button(), Qt::Key_Return);  // Enter moves on as a click does
     }
@@ -167,13 +167,13 @@ TEST_F(StudyWordsTest, AWholeSessionOnAWordListEndsOnTheWelcomeScreen)
     // The panel, with no word in red and Continue where it was.
     click(screen->continue_button());
     ASSERT_TRUE(panel->is_showing());
-    EXPECT_EQ(panel->instructions_marking_label->text(), MarkingPanel::instructions_text(MarkingPanel::Instructions::study));
+    EXPECT_EQ(panel->instructions_marking_label()->text(), MarkingPanel::instructions_text(MarkingPanel::Instructions::study));
     EXPECT_EQ(screen->continue_button()->pos(), QPoint(48, 264));
     for (int i = 0; i < 20; ++i)
         EXPECT_FALSE(panel->is_missed(i)) << i;
     EXPECT_FALSE(t.program.state.switching_screens);
-    click(panel->vocab_checkbox[0]);  // mark word 21
-    click(panel->vocab_checkbox[2]);  // unmark word 23
+    click(panel->vocab_checkbox(0));  // mark word 21
+    click(panel->vocab_checkbox(2));  // unmark word 23
     EXPECT_EQ(welcomes, 0);
     click(screen->continue_button());
 
@@ -243,7 +243,7 @@ TEST_F(StudyWordsTest, ClosingWhileTheSessionIsOverOrThePanelShowsSavesNothing)
         for (int k = 1; k <= 20 + clicks_after_last; ++k)
             click(screen->continue_button());
         if (clicks_after_last == 1)
-            click(screen->marking_panel()->vocab_checkbox[5]);
+            click(screen->marking_panel()->vocab_checkbox(5));
         screen->close();
         EXPECT_EQ(read_marked(marks_path()), std::set<int>{61});
         delete_top_level_windows();  // the goodbye screen too
@@ -267,7 +267,7 @@ TEST_F(StudyWordsTest, PrintingLeavesTheWordOnShowAndThePanelAsTheyWere)
 
     click(screen->continue_button());
     EXPECT_EQ(screen->current_word(), 102);
-    EXPECT_EQ(screen->marking_panel()->vocab_checkbox[1]->text(), "word102");
+    EXPECT_EQ(screen->marking_panel()->vocab_checkbox(1)->text(), "word102");
     EXPECT_FALSE(screen->print_button->isVisible());
 }
 
@@ -351,8 +351,8 @@ TEST_F(StudyWordsTest, MarksMadeOnStudyWordsSurviveARestartAndATypedSignIn)
     ASSERT_TRUE(screen && screen->game_started());
     for (int k = 1; k <= 21; ++k)
         click(screen->continue_button());
-    click(screen->marking_panel()->vocab_checkbox[4]);
-    click(screen->marking_panel()->vocab_checkbox[19]);
+    click(screen->marking_panel()->vocab_checkbox(4));
+    click(screen->marking_panel()->vocab_checkbox(19));
     click(screen->continue_button());
     EXPECT_EQ(read_marked(t.path(QStringLiteral("Newt.txt"))), (std::set<int>{5, 20}));
     delete_top_level_windows();

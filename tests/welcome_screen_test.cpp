@@ -1,5 +1,6 @@
 #include "gui/shell/welcome_screen.h"
 
+#include "gui/common/screen_look.h"
 #include "gui/help/about_box.h"
 #include "gui/help/help_screen.h"
 #include "gui/frame/screen_switcher.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -145,6 +147,32 @@ TEST_F(WelcomeScreenTest, TheGreetingStaysOnTheWindowWhateverTheNamesLength)
             EXPECT_EQ(label->text(), greeting);
         }
     }
+}
+
+// The greeting runs to the board's edge, where the wooden frame begins: a name
+// that just fits is shown whole, one letter more is cut there.
+TEST_F(WelcomeScreenTest, TheGreetingIsCutOnlyAtTheBoardsEdge)
+{
+    t.program.state.current_level = 0;
+    const QString before = QStringLiteral("Welcome to Quizzora ");
+    std::unique_ptr<WelcomeScreen> probe(make());
+    const QFontMetrics metrics = probe->welcome_label->fontMetrics();
+    const int board_edge = probe->centralWidget()->width() - screen_look::sign_in_board_frame;
+    QString fitting = QStringLiteral("Ann ");
+    while (probe->welcome_label->x() + metrics.horizontalAdvance(before + fitting + QLatin1Char('m')) <= board_edge)
+        fitting += QLatin1Char('m');
+    probe.reset();
+
+    t.program.state.player_name = fitting;
+    std::unique_ptr<WelcomeScreen> welcome(make());
+    EXPECT_EQ(welcome->welcome_label->text(), before + fitting);
+    EXPECT_LE(welcome->welcome_label->geometry().right(), board_edge);
+    welcome.reset();
+
+    t.program.state.player_name = fitting + QLatin1Char('m');
+    welcome.reset(make());
+    EXPECT_TRUE(welcome->welcome_label->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(welcome->welcome_label->geometry().right(), board_edge);
 }
 
 TEST_F(WelcomeScreenTest, LevelsFourAndFiveNeedTenMarkedWordsOnTheMarkedWords)

@@ -40,7 +40,7 @@ QString word_list_caption(FramedScreen screen, int list);
 QString group_caption(FramedScreen screen, int group);
 
 // The word-list groups of the Subject menu: group g holds lists
-// first_list(g)..last_list(g); their items are named group_item_name(g)_k.
+// group_first_list(g)..group_last_list(g); their items are named group_item_name(g)_k.
 int group_first_list(int group);
 int group_last_list(int group);
 int group_of_list(int list);

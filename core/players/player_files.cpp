@@ -2,11 +2,11 @@
 
 #include "core/players/player_name_rules.h"
 #include "core/players/shared_state.h"
+#include "core/support/save_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstring>
@@ -427,12 +427,8 @@ MarksWriteResult PlayerFiles::write_marks_file()
                                         "can't be used as a file name.");
         return result;
     }
-    // Written beside the old file and swapped in whole, so a failed save
-    // leaves the previous marks as they were.
-    QSaveFile file(marks_file_path());
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(content) == content.size()
-        && file.commit();
-    if (!saved) {
+    // A failed save leaves the previous marks as they were.
+    if (!save_whole_file(marks_file_path(), content)) {
         result.ok = false;
         result.message = QStringLiteral("Your marked words could not be saved in the file %1.  "
                                         "Please check that Quizzora's folder can be written to.")

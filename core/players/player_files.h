@@ -87,7 +87,7 @@ public:
     MarksReadResult read_marks();
     // The same read without touching marked_words and marked_count.
     MarksReadResult reread_word_marks();
-    // Replaces the marks file (atomically) with the 840 values of word_marks.
+    // Replaces the marks file whole (save_whole_file) with the 840 values of word_marks.
     MarksWriteResult write_marks_file();
 
     // last_score := score rounded to nearest, ties to even; current_level := level;

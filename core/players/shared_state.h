@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The one record that every screen shares for the whole run. It is created
-// zeroed, never saved, and owned by the Program (see program.h); screens read
+// zeroed, never saved, and owned by the Program (gui/common/program.h); screens read
 // and write its fields directly.
 struct SharedState {
     static constexpr int word_count = 840;     // words that are taught

@@ -12,7 +12,7 @@ enum class Cue { tada = 1, good, excellent, yes, great_job, music, error };
 QString wave_file_name(Cue cue);
 
 // Plays a cue without waiting; a new cue cuts off the one playing. The real
-// player uses Qt Multimedia (app/wave_cue_player.h); tests record the cues.
+// player uses Qt Multimedia (gui/common/wave_cue_player.h); tests record the cues.
 class CuePlayer {
 public:
     virtual ~CuePlayer() = default;

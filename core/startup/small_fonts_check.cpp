@@ -2,8 +2,7 @@
 
 double test_font_width(const DisplayMeasure& display)
 {
-    const double scale = display.logical_dpi / 96.0 * display.device_pixel_ratio;
-    return designed_test_font_width * scale;
+    return designed_test_font_width * display.logical_dpi / 96.0;
 }
 
 bool asks_about_large_fonts(const DisplayMeasure& display)

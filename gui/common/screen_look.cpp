@@ -1,5 +1,7 @@
 #include "gui/common/screen_look.h"
 
+#include "gui/common/enter_clicks_button.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -44,30 +47,61 @@ QFont ms_sans_serif(double point_size, bool bold)
     return font;
 }
 
-void make_main_screen(QWidget* screen, const QString& caption, int width_twips, int height_twips)
+namespace {
+// What every screen's window has, main screen or title card: its kind, a fixed
+// size, the caption, the one window icon, and Enter on a focused button.
+void make_window(QWidget* screen, Qt::WindowFlags flags, const QString& caption, const QSize& size)
 {
-    screen->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    screen->setFixedSize(px(width_twips), px(height_twips));
+    screen->setWindowFlags(flags);
+    screen->setFixedSize(size);
     screen->setWindowTitle(caption);
     screen->setWindowIcon(QIcon(window_icon));
+    EnterClicksButton::install(screen);
+}
+}  // namespace
+
+void make_main_screen(QWidget* screen, const QString& caption, int width_twips, int height_twips)
+{
+    make_window(screen,
+                Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                    | Qt::WindowCloseButtonHint,
+                caption, QSize(px(width_twips), px(height_twips)));
 }
 
 namespace {
+// A picture drawn at a size. Drawing a background from its SVG takes about
+// 20 ms, and every screen shows one of the two backgrounds at one of a few
+// sizes: each is drawn once and then kept.
+QPixmap picture_at(const QString& picture, const QSize& size)
+{
+    const QString key = QStringLiteral("%1@%2x%3").arg(picture).arg(size.width()).arg(size.height());
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        QImageReader reader(picture);
+        reader.setScaledSize(size);
+        drawn = QPixmap::fromImage(reader.read());
+        QPixmapCache::insert(key, drawn);
+    }
+    return drawn;
+}
+
 // Keeps a background picture drawn over the whole of its screen, whatever room
-// a menu bar leaves it: the picture is rendered again at the screen's size.
+// a menu bar leaves it: the picture is drawn again at the screen's size. Sizes
+// a screen passes through while it is built and hidden are never drawn.
 class BackgroundFitter : public QObject {
 public:
     BackgroundFitter(QLabel* background, QString picture)
         : QObject(background), background_(background), picture_(std::move(picture))
     {
         background->parentWidget()->installEventFilter(this);
-        fit();
+        if (background->parentWidget()->isVisible())
+            fit();
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
+        const bool shown = event->type() == QEvent::Show;
+        if (shown || (event->type() == QEvent::Resize && background_->parentWidget()->isVisible()))
             fit();
         return false;
     }
@@ -78,9 +112,7 @@ private:
         const QSize size = background_->parentWidget()->size();
         if (size == background_->size() && !background_->pixmap().isNull())
             return;
-        QImageReader reader(picture_);
-        reader.setScaledSize(size);
-        background_->setPixmap(QPixmap::fromImage(reader.read()));
+        background_->setPixmap(picture_at(picture_, size));
         background_->setGeometry(QRect(QPoint(0, 0), size));
     }
 
@@ -141,10 +173,7 @@ void colour_button(QPushButton* button, const QColor& face)
 TitleCard make_title_card(QWidget* screen, Qt::WindowFlags flags, const QString& window_title,
                           const QRect& title_place, const QRect& version_place)
 {
-    screen->setWindowFlags(flags | Qt::FramelessWindowHint);
-    screen->setWindowTitle(window_title);
-    screen->setWindowIcon(QIcon(window_icon));
-    screen->setFixedSize(px(8040), px(4260));
+    make_window(screen, flags | Qt::FramelessWindowHint, window_title, QSize(px(8040), px(4260)));
 
     TitleCard card;
     card.title = make_label(screen, QStringLiteral("title_label"), QStringLiteral("Quizzora"), comic_sans(27.75));

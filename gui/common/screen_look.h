@@ -37,9 +37,13 @@ inline const QString sign_in_background = QStringLiteral(":/assets/sign_in_backg
 inline const QString splash_picture = QStringLiteral(":/assets/splash_picture.svg");
 inline const QString check_mark_picture = QStringLiteral(":/assets/check_mark.svg");
 inline const QString window_icon = QStringLiteral(":/assets/window_icon.svg");
+// The chalkboard of sign_in_background fills the picture but for its wooden
+// frame, this many pixels wide at the picture's width of 640.
+constexpr int sign_in_board_frame = 16;
 
 // A main screen: fixed size from twips, fixed single border, no minimise or
-// maximise box, the caption and the window icon.
+// maximise box, the caption and the window icon. Like every screen's window
+// (make_title_card too), Enter or Return on its focused push button clicks it.
 void make_main_screen(QWidget* screen, const QString& caption, int width_twips, int height_twips);
 
 // Shows a picture as the screen's background, over a fill colour (teal for most

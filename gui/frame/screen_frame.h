@@ -19,30 +19,14 @@ struct Program;
 //
 // Every screen with a menu bar (these seven and the welcome screen) is a
 // QMainWindow: the bar lives in its menuBar(), the controls in its
-// centralWidget(). The window is 640 x 339
-// pixels in all (screen_look::make_main_screen), so the central widget is that
-// size less the bar's height; control places in twips count from the central
+// centralWidget(). The window is 640 x 339 pixels in all
+// (screen_look::make_main_screen), so the central widget is that size less
+// the bar's height; control places in twips count from the central
 // widget's top left corner, below the bar.
 //
-// Use in a framed screen:
-//
-//   class LevelOneScreen : public QMainWindow {
-//       ScreenFrame* frame_;
-//   public:
-//       LevelOneScreen(Program& program) {
-//           frame_ = new ScreenFrame(this, FramedScreen::level_one, program);
-//           frame_->hooks.reset_running_score = [this] { game_score_ = 0; };
-//           frame_->hooks.unmark_this_word = [this] { ... unmark current word ... };
-//           frame_->hooks.unmark_all_words = [this] { ... clear marks, reload ... };
-//           ...
-//           frame_->set_menu_state();   // during the load, before the marks are read
-//       }
-//   protected:
-//       void closeEvent(QCloseEvent* e) override {
-//           apply_closing_rule(program_);   // goodbye unless switching
-//           QMainWindow::closeEvent(e);
-//       }
-//   };
+// The level screens get theirs from their shared base (LevelScreen), which
+// makes it in its constructor, sets its hooks, runs set_menu_state() in the
+// load and apply_closing_rule() in its closeEvent; the scores screen does the same.
 //
 // The frame is a child of the screen and dies with it. Its items do their own
 // work (Level, Subject, Sound, Help, About, Exit); the unmark items only call
@@ -51,8 +35,8 @@ class ScreenFrame : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
-        // Sets the screen's running score (game_score / match_points) to 0;
-        // called by the Level and Subject items just before they switch.
+        // Sets the screen's running score to 0; called by the Level and
+        // Subject items just before they switch.
         // Screens without a running score (study, scores) leave it unset.
         std::function<void()> reset_running_score;
         // "Unmark This Word" and "Unmark All Words" were picked.

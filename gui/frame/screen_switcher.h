@@ -9,7 +9,7 @@
 struct Program;
 
 // Moves from one main screen to the next (switch_screen), keeps the table of
-// level screens (level_screens) and the one goodbye screen (show_goodbye).
+// level screens and the one goodbye screen (show_goodbye).
 // Screens are top-level widgets that delete themselves on close.
 class ScreenSwitcher {
 public:
@@ -21,7 +21,7 @@ public:
 
     explicit ScreenSwitcher(Program& program);
 
-    // level_screens: the screen of level number 0..5. Registered by the program at start.
+    // The screen of level number 0..5. Registered by the program at start.
     void set_level_screen(int level, Factory make);
     void set_scores_screen(Factory make);
     void set_welcome_screen(Factory make);

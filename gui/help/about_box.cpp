@@ -15,10 +15,10 @@ AboutBox::AboutBox(Program&, QWidget* parent) : QWidget(parent)
     // Qt::Tool keeps it out of the taskbar.
     const TitleCard card = make_title_card(this, Qt::Tool, QStringLiteral(" About Quizzora"),
                                            twips_rect(480, 1080, 7335, 975), twips_rect(1320, 2280, 3255, 255));
-    title_label = card.title;
-    version_label = card.version;
+    title_label_ = card.title;
+    version_label_ = card.version;
     // The version line takes its clicks, so they never reach the box.
-    version_label->installEventFilter(this);
+    version_label_->installEventFilter(this);
 
     load();
 }
@@ -48,7 +48,7 @@ AboutBox* AboutBox::show_about(Program& program)
     return box;
 }
 
-// Clicks on the box, on its picture and on title_label all arrive here: labels pass
+// Clicks on the box, on its picture and on the title all arrive here: labels pass
 // mouse clicks on to the screen they sit on.
 void AboutBox::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -58,7 +58,7 @@ void AboutBox::mouseReleaseEvent(QMouseEvent* event)
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == version_label) {
+    if (watched == version_label_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

@@ -17,8 +17,8 @@ public:
     // to the front unchanged. Gives the box shown.
     static AboutBox* show_about(Program& program);
 
-    QLabel* title_label = nullptr;
-    QLabel* version_label = nullptr;
+    QLabel* title_label() const { return title_label_; }
+    QLabel* version_label() const { return version_label_; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -26,4 +26,7 @@ protected:
 
 private:
     void load();
+
+    QLabel* title_label_ = nullptr;
+    QLabel* version_label_ = nullptr;
 };

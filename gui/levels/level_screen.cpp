@@ -55,7 +55,6 @@ LevelScreen::LevelScreen(Program& program, int level, const QString& design_capt
 
     continue_button_ = new QPushButton(QStringLiteral("Continue"), area_);
     continue_button_->setObjectName(QStringLiteral("continue_button"));
-    continue_button_->setAutoDefault(true);  // Enter, like the space bar, continues once it has the focus
     continue_button_->hide();
     connect(continue_button_, &QPushButton::clicked, this, &LevelScreen::continue_clicked);
 

@@ -14,9 +14,9 @@ class GoodbyeScreen : public QWidget {
 public:
     explicit GoodbyeScreen(Program& program, QWidget* parent = nullptr);
 
-    QLabel* goodbye_label = nullptr;
-    QLabel* enjoy_label = nullptr;
-    QPushButton* exit_button = nullptr;
+    QLabel* goodbye_label() const { return goodbye_label_; }
+    QLabel* enjoy_label() const { return enjoy_label_; }
+    QPushButton* exit_button() const { return exit_button_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -26,4 +26,7 @@ private:
     void end_program();
 
     Program& program_;
+    QLabel* goodbye_label_ = nullptr;
+    QLabel* enjoy_label_ = nullptr;
+    QPushButton* exit_button_ = nullptr;
 };

@@ -9,7 +9,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTimer>
 
@@ -45,19 +44,13 @@ SplashScreen::SplashScreen(Program& program, MeasureDisplay measure_display, QWi
     // A splash window has no title bar and no taskbar entry.
     const TitleCard card = make_title_card(this, Qt::SplashScreen, QStringLiteral("Quizzora"),
                                            twips_rect(360, 975, 7335, 975), twips_rect(1080, 2280, 3375, 255));
-    title_label = card.title;
-    version_label = card.version;
+    title_label_ = card.title;
+    version_label_ = card.version;
 
-    font_test_label = new QLabel(QStringLiteral("test font length"), this);
-    font_test_label->setObjectName(QStringLiteral("font_test_label"));
-    font_test_label->move(px(360), px(360));
-    font_test_label->adjustSize();
-    font_test_label->hide();
-
-    hand_over_timer = new QTimer(this);
-    hand_over_timer->setObjectName(QStringLiteral("hand_over_timer"));
-    hand_over_timer->setInterval(1000);
-    connect(hand_over_timer, &QTimer::timeout, this, &SplashScreen::hand_over_timer_ticked);
+    hand_over_timer_ = new QTimer(this);
+    hand_over_timer_->setObjectName(QStringLiteral("hand_over_timer"));
+    hand_over_timer_->setInterval(1000);
+    connect(hand_over_timer_, &QTimer::timeout, this, &SplashScreen::hand_over_timer_ticked);
 }
 
 DisplayMeasure SplashScreen::measure_primary_display()
@@ -86,8 +79,8 @@ bool SplashScreen::load()
     // Told over the splash, not over an empty desktop; the ticks count from here.
     for (const QString& note : notes)
         program_.prompt->tell(this, QMessageBox::Warning, score_log_title, note);
-    tick_count = 0;
-    hand_over_timer->start();
+    tick_count_ = 0;
+    hand_over_timer_->start();
     return true;
 }
 
@@ -120,8 +113,8 @@ QStringList SplashScreen::prepare_score_log_and_roster()
 
 void SplashScreen::hand_over_timer_ticked()
 {
-    const int16_t ticks_before = tick_count;
-    ++tick_count;
+    const int16_t ticks_before = tick_count_;
+    ++tick_count_;
     if (ticks_before == 2)
         hand_over_to_sign_in();
 }
@@ -136,7 +129,7 @@ void SplashScreen::closeEvent(QCloseEvent* event)
 
 void SplashScreen::hand_over_to_sign_in()
 {
-    hand_over_timer->stop();
+    hand_over_timer_->stop();
     handing_over_ = true;
     close();
     auto* sign_in = new SignInScreen(program_);

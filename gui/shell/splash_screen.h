@@ -33,11 +33,10 @@ public:
 
     static DisplayMeasure measure_primary_display();
 
-    QLabel* title_label = nullptr;
-    QLabel* version_label = nullptr;
-    QLabel* font_test_label = nullptr;
-    QTimer* hand_over_timer = nullptr;
-    int16_t tick_count = 0;
+    QLabel* title_label() const { return title_label_; }
+    QLabel* version_label() const { return version_label_; }
+    QTimer* hand_over_timer() const { return hand_over_timer_; }
+    int16_t tick_count() const { return tick_count_; }
 
 protected:
     // The splash has no close box; a window manager's close key must not end
@@ -53,6 +52,10 @@ private:
 
     Program& program_;
     MeasureDisplay measure_display_;
+    QLabel* title_label_ = nullptr;
+    QLabel* version_label_ = nullptr;
+    QTimer* hand_over_timer_ = nullptr;
+    int16_t tick_count_ = 0;
     bool handing_over_ = false;
 };
 

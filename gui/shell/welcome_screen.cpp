@@ -109,9 +109,9 @@ void WelcomeScreen::load()
     }
 
     centre_on_screen(this);
-    // A name too long for the board is cut short rather than run off the window.
+    // A name too long for the board is cut short where the board ends.
     show_name_in_label(welcome_label, QStringLiteral("Welcome to Quizzora "), state.player_name, QString(),
-                       centralWidget()->width() - welcome_label->x() / 2);
+                       centralWidget()->width() - sign_in_board_frame);
 
     show_background(centralWidget(), sign_in_background);
     show();

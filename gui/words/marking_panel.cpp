@@ -42,38 +42,38 @@ QString MarkingPanel::instructions_text(Instructions kind)
 
 MarkingPanel::MarkingPanel(QWidget* screen_area, Instructions kind) : QObject(screen_area)
 {
-    instructions_marking_label = make_label(screen_area, QStringLiteral("instructions_marking_label"),
+    instructions_label_ = make_label(screen_area, QStringLiteral("instructions_marking_label"),
                                             instructions_text(kind), comic_sans(9.75, true), yellow);
-    instructions_marking_label->setWordWrap(true);
-    instructions_marking_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    instructions_marking_label->resize(px(2175), px(2775));
-    instructions_marking_label->hide();
+    instructions_label_->setWordWrap(true);
+    instructions_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    instructions_label_->resize(px(2175), px(2775));
+    instructions_label_->hide();
 
-    word_list_picture_container = new QWidget(screen_area);
-    word_list_picture_container->setObjectName(QStringLiteral("word_list_picture_container"));
-    word_list_picture_container->resize(px(5055), px(3735));
-    QPalette ground = word_list_picture_container->palette();
+    box_container_ = new QWidget(screen_area);
+    box_container_->setObjectName(QStringLiteral("word_list_picture_container"));
+    box_container_->resize(px(5055), px(3735));
+    QPalette ground = box_container_->palette();
     ground.setColor(QPalette::Window, teal);
-    word_list_picture_container->setPalette(ground);
-    word_list_picture_container->setAutoFillBackground(true);
-    word_list_picture_container->hide();
+    box_container_->setPalette(ground);
+    box_container_->setAutoFillBackground(true);
+    box_container_->hide();
 
     for (int i = 0; i < box_count; ++i) {
-        auto* box = new QCheckBox(QStringLiteral("vocabularyword"), word_list_picture_container);
+        auto* box = new QCheckBox(QStringLiteral("vocabularyword"), box_container_);
         box->setObjectName(QStringLiteral("vocab_checkbox_%1").arg(i));
         box->setFont(comic_sans(9.75));
         box->setGeometry(box_place(i));
         set_text_colour(box, white);
         show_keyboard_focus(box);
         connect(box, &QCheckBox::clicked, this, [this, i] { emit box_clicked(i); });
-        vocab_checkbox[static_cast<size_t>(i)] = box;
+        check_boxes_[static_cast<size_t>(i)] = box;
     }
 }
 
 void MarkingPanel::place()
 {
-    instructions_marking_label->move(56, 40);
-    word_list_picture_container->move(232, 32);
+    instructions_label_->move(56, 40);
+    box_container_->move(232, 32);
 }
 
 void MarkingPanel::fill_box(int i, int word, const QString& caption, bool ticked)
@@ -81,21 +81,21 @@ void MarkingPanel::fill_box(int i, int word, const QString& caption, bool ticked
     if (i < 0 || i >= box_count)
         return;
     words_[static_cast<size_t>(i)] = word;
-    vocab_checkbox[static_cast<size_t>(i)]->setText(caption);
+    check_boxes_[static_cast<size_t>(i)]->setText(caption);
     set_box_value(i, ticked);
 }
 
 void MarkingPanel::set_box_value(int i, bool ticked)
 {
     if (i >= 0 && i < box_count)
-        vocab_checkbox[static_cast<size_t>(i)]->setChecked(ticked);
+        check_boxes_[static_cast<size_t>(i)]->setChecked(ticked);
 }
 
 void MarkingPanel::paint_missed(int i)
 {
     if (i < 0 || i >= box_count)
         return;
-    QCheckBox* box = vocab_checkbox[static_cast<size_t>(i)];
+    QCheckBox* box = check_boxes_[static_cast<size_t>(i)];
     set_text_colour(box, red);
     // Pure red on teal is hard to read; a thin dark edge keeps the word legible.
     auto* edge = new QGraphicsDropShadowEffect(box);
@@ -108,23 +108,23 @@ void MarkingPanel::paint_missed(int i)
 bool MarkingPanel::is_missed(int i) const
 {
     return i >= 0 && i < box_count
-           && vocab_checkbox[static_cast<size_t>(i)]->palette().color(QPalette::WindowText) == red;
+           && check_boxes_[static_cast<size_t>(i)]->palette().color(QPalette::WindowText) == red;
 }
 
 void MarkingPanel::show()
 {
-    instructions_marking_label->show();
-    word_list_picture_container->show();
-    word_list_picture_container->raise();
-    instructions_marking_label->raise();
+    instructions_label_->show();
+    box_container_->show();
+    box_container_->raise();
+    instructions_label_->raise();
 }
 
-bool MarkingPanel::is_showing() const { return word_list_picture_container->isVisible(); }
+bool MarkingPanel::is_showing() const { return box_container_->isVisible(); }
 
 MarkingBoxes MarkingPanel::boxes() const
 {
     MarkingBoxes boxes{};
     for (size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = {words_[i], vocab_checkbox[i]->isChecked()};
+        boxes[i] = {words_[i], check_boxes_[i]->isChecked()};
     return boxes;
 }

@@ -27,9 +27,10 @@ public:
 
     MarkingPanel(QWidget* screen_area, Instructions kind);
 
-    QLabel* instructions_marking_label = nullptr;
-    QWidget* word_list_picture_container = nullptr;
-    std::array<QCheckBox*, box_count> vocab_checkbox{};
+    QLabel* instructions_marking_label() const { return instructions_label_; }
+    QWidget* word_list_picture_container() const { return box_container_; }
+    // Box i, 0 to 19.
+    QCheckBox* vocab_checkbox(int i) const { return check_boxes_.at(static_cast<size_t>(i)); }
 
     // Moves the label to (56, 40) and the container to (232, 32) pixels; both stay hidden.
     void place();
@@ -52,5 +53,8 @@ signals:
     void box_clicked(int i);
 
 private:
+    QLabel* instructions_label_ = nullptr;
+    QWidget* box_container_ = nullptr;
+    std::array<QCheckBox*, box_count> check_boxes_{};
     std::array<int, box_count> words_{};
 };
