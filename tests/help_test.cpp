@@ -132,13 +132,13 @@ TEST_F(HelpScreenTest, EachTopicShowsItsOwnBoxAndReopensOnANewTopic)
             }
         }
         EXPECT_EQ(screen->size(), QSize(563, 281));
-        EXPECT_EQ(screen->findChild<QPushButton*>("Command2")->text(), "Print");
-        EXPECT_EQ(screen->findChild<QPushButton*>("Command2")->geometry(), QRect(168, 248, 45, 25));
-        EXPECT_EQ(screen->findChild<QPushButton*>("Command1")->text(), "OK");
-        EXPECT_EQ(screen->findChild<QPushButton*>("Command1")->geometry(), QRect(320, 248, 45, 25));
+        EXPECT_EQ(screen->findChild<QPushButton*>("print_button")->text(), "Print");
+        EXPECT_EQ(screen->findChild<QPushButton*>("print_button")->geometry(), QRect(168, 248, 45, 25));
+        EXPECT_EQ(screen->findChild<QPushButton*>("ok_button")->text(), "OK");
+        EXPECT_EQ(screen->findChild<QPushButton*>("ok_button")->geometry(), QRect(320, 248, 45, 25));
         previous = screen;
     }
-    QTest::mouseClick(previous->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(previous->findChild<QPushButton*>("ok_button"), Qt::LeftButton);
     EXPECT_EQ(HelpScreen::open_screen(), nullptr);
 }
 
@@ -186,7 +186,7 @@ TEST_F(HelpScreenTest, ThePrintButtonPrintsTheTopicOnShow)
         const QString pdf = t.path(QStringLiteral("shown%1.pdf").arg(topic));
         screen->set_ask_pdf_path([&](QWidget*, const QString&) { return pdf; });
         t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
-        QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        QTest::mouseClick(screen->findChild<QPushButton*>("print_button"), Qt::LeftButton);
         EXPECT_EQ(pdf_lines(pdf), printed_lines(help_topics::wrap_for_printing(help_topics::text(topic))))
             << help_topics::caption(topic).toStdString();
     }
@@ -205,7 +205,7 @@ TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
         suggested = offered;
         return answer_path;
     });
-    auto* print = screen->findChild<QPushButton*>("Command2");
+    auto* print = screen->findChild<QPushButton*>("print_button");
 
     t.prompt.answers = {QMessageBox::No};
     QTest::mouseClick(print, Qt::LeftButton);

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         FocusCase{"WelcomeOption",
                   [](Program& program) -> std::pair<QWidget*, QWidget*> {
                       auto* welcome = new WelcomeScreen(program);
-                      return {welcome->level_options[0], welcome->focus_box};
+                      return {welcome->level_option(0), welcome->focus_box()};
                   }},
         FocusCase{"MissedWordBox",
                   [](Program&) -> std::pair<QWidget*, QWidget*> {

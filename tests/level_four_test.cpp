@@ -585,7 +585,7 @@ TEST_F(LevelFourTest, WelcomeScoresAndMenusOpenTheLevel)
     screens.set_scores_screen([](Program& p) -> QWidget* { return new ScoresScreen(p); });
     auto* welcome = qobject_cast<WelcomeScreen*>(screens.open(ScreenSwitcher::welcome_screen));
     ASSERT_TRUE(welcome);
-    QRadioButton* option = welcome->level_options[4];
+    QRadioButton* option = welcome->level_option(4);
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
     auto* screen = qobject_cast<LevelFourScreen*>(screens.current_screen());
     ASSERT_TRUE(screen && screen->game_started());

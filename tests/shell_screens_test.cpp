@@ -292,32 +292,32 @@ TEST_F(SignIn, ShowsItsControlsWithOkDisabledAndTheRosterSortedWithoutRegardToCa
     EXPECT_EQ(form->findChild<QLabel*>("new_player_note")->text(),
               "First time players, please type your name.  When you're done, click OK.");
     EXPECT_EQ(form->findChild<QLabel*>("returning_player_note")->text(), "Otherwise, please select your name from the list.");
-    EXPECT_EQ(form->player_name_textbox->geometry(), QRect(344, 92, 153, 27));
-    EXPECT_EQ(form->ok_button->text(), "OK");
-    EXPECT_FALSE(form->ok_button->isEnabled());
+    EXPECT_EQ(form->player_name_textbox()->geometry(), QRect(344, 92, 153, 27));
+    EXPECT_EQ(form->ok_button()->text(), "OK");
+    EXPECT_FALSE(form->ok_button()->isEnabled());
 
     QStringList listed;
-    for (int i = 0; i < form->player_name_list->count(); ++i)
-        listed << form->player_name_list->item(i)->text();
+    for (int i = 0; i < form->player_name_list()->count(); ++i)
+        listed << form->player_name_list()->item(i)->text();
     EXPECT_EQ(listed, QStringList({"Ann", "bob", "Carl"}));
 }
 
 TEST_F(SignIn, AnyChangeOfTheTextEnablesOkAndAnEmptyNameIsRefused)
 {
     SignInScreen* form = open_sign_in();
-    QTest::keyClicks(form->player_name_textbox, "A");
-    EXPECT_TRUE(form->ok_button->isEnabled());
-    form->ok_button->setEnabled(false);
-    QTest::keyClick(form->player_name_textbox, Qt::Key_Backspace);
-    EXPECT_TRUE(form->ok_button->isEnabled());  // emptying counts as a change
+    QTest::keyClicks(form->player_name_textbox(), "A");
+    EXPECT_TRUE(form->ok_button()->isEnabled());
+    form->ok_button()->setEnabled(false);
+    QTest::keyClick(form->player_name_textbox(), Qt::Key_Backspace);
+    EXPECT_TRUE(form->ok_button()->isEnabled());  // emptying counts as a change
 
-    QTest::mouseClick(form->ok_button, Qt::LeftButton);
+    QTest::mouseClick(form->ok_button(), Qt::LeftButton);
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_EQ(t.prompt.asked[0].title, "Name");
     EXPECT_EQ(t.prompt.asked[0].text, "You must enter your name to play!");
     EXPECT_EQ(t.prompt.asked[0].icon, QMessageBox::Warning);
     EXPECT_EQ(t.prompt.asked[0].buttons, QMessageBox::Ok);
-    EXPECT_FALSE(form->ok_button->isEnabled());
+    EXPECT_FALSE(form->ok_button()->isEnabled());
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(t.cues.played.empty());
     EXPECT_EQ(shown_target(), -1);
@@ -329,14 +329,14 @@ TEST_F(SignIn, RosterNameInAnyCaseIsRefusedAndTheTypedTextStays)
     for (const char* typed : {"Ann", "ann", "ANN"}) {
         t.prompt.asked.clear();
         SignInScreen* form = open_sign_in();
-        QTest::keyClicks(form->player_name_textbox, typed);
-        QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+        QTest::keyClicks(form->player_name_textbox(), typed);
+        QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
         ASSERT_EQ(t.prompt.asked.size(), 1u) << typed;
         EXPECT_EQ(t.prompt.asked[0].title, "Name Error");
         EXPECT_EQ(t.prompt.asked[0].text, "Sorry, your first name is already being used by another player.  "
                                           "Please enter your first and last name.");
-        EXPECT_EQ(form->player_name_textbox->text(), typed);
-        EXPECT_FALSE(form->ok_button->isEnabled());
+        EXPECT_EQ(form->player_name_textbox()->text(), typed);
+        EXPECT_FALSE(form->ok_button()->isEnabled());
         EXPECT_FALSE(QFile::exists(t.path(QString(typed) + ".txt")));
         delete form;
     }
@@ -345,8 +345,8 @@ TEST_F(SignIn, RosterNameInAnyCaseIsRefusedAndTheTypedTextStays)
 TEST_F(SignIn, NameThatMakesNoPlainFileNameIsRefusedAndChangesNoFile)
 {
     SignInScreen* form = open_sign_in();
-    QTest::keyClicks(form->player_name_textbox, "../Ann");
-    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    QTest::keyClicks(form->player_name_textbox(), "../Ann");
+    QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_EQ(t.prompt.asked[0].title, "Name Error");
     EXPECT_TRUE(t.program.state.player_name.isEmpty());
@@ -358,9 +358,9 @@ TEST_F(SignIn, NewPlayerGetsZeroMarksAndLandsOnTheWelcomeScreen)
 {
     QPointer<SignInScreen> form = open_sign_in();
     // Enter signs in even though OK was disabled again in between.
-    QTest::keyClicks(form->player_name_textbox, "Mary Ann Lee");
-    form->ok_button->setEnabled(false);
-    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    QTest::keyClicks(form->player_name_textbox(), "Mary Ann Lee");
+    form->ok_button()->setEnabled(false);
+    QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
 
     EXPECT_TRUE(t.prompt.asked.empty());
     EXPECT_EQ(t.cues.played, std::vector<Cue>{Cue::music});
@@ -379,8 +379,8 @@ TEST_F(SignIn, NewPlayerNameKeepsItsTrailingBlankAndSoundOffPlaysNoTune)
 {
     t.program.state.sound_on = false;
     SignInScreen* form = open_sign_in();
-    QTest::keyClicks(form->player_name_textbox, "Bob ");
-    QTest::mouseClick(form->ok_button, Qt::LeftButton);
+    QTest::keyClicks(form->player_name_textbox(), "Bob ");
+    QTest::mouseClick(form->ok_button(), Qt::LeftButton);
     EXPECT_EQ(t.program.state.player_name, "Bob ");
     EXPECT_EQ(t.program.state.player_first_name, "Bob");
     EXPECT_TRUE(QFile::exists(t.path("Bob .txt")));
@@ -391,13 +391,13 @@ TEST_F(SignIn, MarksFileThatCannotBeWrittenIsToldAndThePlayerStays)
 {
     t.program.working_dir = t.path("no such folder");
     SignInScreen* form = open_sign_in();
-    QTest::keyClicks(form->player_name_textbox, "Zed");
-    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    QTest::keyClicks(form->player_name_textbox(), "Zed");
+    QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_FALSE(t.prompt.asked[0].text.isEmpty());
     EXPECT_TRUE(t.program.state.player_name.isEmpty());
     EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(form->ok_button->isEnabled());
+    EXPECT_FALSE(form->ok_button()->isEnabled());
     EXPECT_EQ(shown_target(), -1);
 }
 
@@ -418,10 +418,10 @@ TEST_F(SignIn, ReturningPlayerResumesTheLevelAndSubjectOfHisLastRecord)
         t.program.state.current_subject = 0;
         set_roster({"Ann", "Bob", "ann"});
         SignInScreen* form = open_sign_in();
-        const auto found = form->player_name_list->findItems(c.name, Qt::MatchExactly);
+        const auto found = form->player_name_list()->findItems(c.name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
-        QTest::mouseClick(form->player_name_list->viewport(), Qt::LeftButton, {},
-                          form->player_name_list->visualItemRect(found[0]).center());
+        QTest::mouseClick(form->player_name_list()->viewport(), Qt::LeftButton, {},
+                          form->player_name_list()->visualItemRect(found[0]).center());
 
         EXPECT_EQ(t.program.state.player_name, c.name);
         EXPECT_EQ(t.program.state.current_level, c.level) << c.name;
@@ -444,8 +444,8 @@ TEST_F(SignIn, ReturningPlayerGetsHisMarks)
     write_file(t.path("lexidrome.txt"), record("Ann Lee", 1, 3));
     set_roster({"Ann Lee"});
     SignInScreen* form = open_sign_in();
-    form->player_name_list->setFocus();
-    QTest::keyClick(form->player_name_list, Qt::Key_Down);  // an arrow key signs in at once
+    form->player_name_list()->setFocus();
+    QTest::keyClick(form->player_name_list(), Qt::Key_Down);  // an arrow key signs in at once
 
     EXPECT_EQ(t.program.state.player_name, "Ann Lee");
     EXPECT_EQ(t.program.state.player_first_name, "Ann");
@@ -462,11 +462,11 @@ TEST_F(SignIn, ArrowKeyMovingTheSelectionSignsInTheNewlySelectedPlayer)
     set_roster({"Ann", "Bob"});
     SignInScreen* form = open_sign_in();
     // Put the cursor on Ann without selecting, as moving in by keyboard does.
-    form->player_name_list->setFocus();
-    form->player_name_list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    form->player_name_list()->setFocus();
+    form->player_name_list()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     EXPECT_TRUE(t.program.state.player_name.isEmpty());
 
-    QTest::keyClick(form->player_name_list, Qt::Key_Down);
+    QTest::keyClick(form->player_name_list(), Qt::Key_Down);
     EXPECT_EQ(t.program.state.player_name, "Bob");
     EXPECT_EQ(shown_target(), 2);
 }
@@ -478,10 +478,10 @@ TEST_F(SignIn, FirstArrowKeyAfterTabbingIntoTheListSignsInTheFirstName)
     set_roster({"Ann", "Bob"});
     SignInScreen* form = open_sign_in();
     QFocusEvent tabbed_in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(form->player_name_list, &tabbed_in);
+    QApplication::sendEvent(form->player_name_list(), &tabbed_in);
     EXPECT_TRUE(t.program.state.player_name.isEmpty());
 
-    QTest::keyClick(form->player_name_list, Qt::Key_Down);
+    QTest::keyClick(form->player_name_list(), Qt::Key_Down);
     EXPECT_EQ(t.program.state.player_name, "Ann");
     EXPECT_EQ(shown_target(), 1);
 }
@@ -492,16 +492,16 @@ TEST_F(SignIn, EnterInTheListSignsInTheSelectedPlayerAndDoesNothingWithoutOne)
     write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
     set_roster({"Ann"});
     SignInScreen* form = open_sign_in();
-    form->player_name_list->setFocus();
-    QTest::keyClick(form->player_name_list, Qt::Key_Return);
+    form->player_name_list()->setFocus();
+    QTest::keyClick(form->player_name_list(), Qt::Key_Return);
     EXPECT_TRUE(t.program.state.player_name.isEmpty());
     EXPECT_TRUE(form->isVisible());
 
     {
-        const QSignalBlocker quiet(form->player_name_list);  // select without the selection's own sign-in
-        form->player_name_list->setCurrentRow(0);
+        const QSignalBlocker quiet(form->player_name_list());  // select without the selection's own sign-in
+        form->player_name_list()->setCurrentRow(0);
     }
-    QTest::keyClick(form->player_name_list, Qt::Key_Return);
+    QTest::keyClick(form->player_name_list(), Qt::Key_Return);
     EXPECT_EQ(t.program.state.player_name, "Ann");
     EXPECT_EQ(shown_target(), 3);
 }
@@ -512,7 +512,7 @@ TEST_F(SignIn, MissingMarksFileIsToldOnceAndThePlayerGoesOnWithNoMarks)
     set_roster({"Ann"});
     t.program.state.marked_count = 7;
     SignInScreen* form = open_sign_in();
-    form->player_name_list->setCurrentRow(0);
+    form->player_name_list()->setCurrentRow(0);
 
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_FALSE(t.prompt.asked[0].text.isEmpty());
@@ -528,7 +528,7 @@ TEST_F(SignIn, ShortMarksFileIsToldOnceAndWrittenWholeWithTheMarksItHeld)
     write_file(t.path("Ann.txt"), "0\r\n1\r\n2\r\n");
     set_roster({"Ann"});
     SignInScreen* form = open_sign_in();
-    form->player_name_list->setCurrentRow(0);
+    form->player_name_list()->setCurrentRow(0);
 
     EXPECT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_EQ(t.program.state.marked_count, 1);
@@ -541,7 +541,7 @@ TEST_F(SignIn, ReturningPlayerWithNoUsableRecordLandsOnTheWelcomeScreen)
     write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
     set_roster({"Ann"});
     SignInScreen* form = open_sign_in();
-    form->player_name_list->setCurrentRow(0);
+    form->player_name_list()->setCurrentRow(0);
     EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
     EXPECT_EQ(t.program.state.current_level, 1);
     EXPECT_TRUE(t.prompt.asked.empty());  // start-up has told of the damaged record
@@ -553,7 +553,7 @@ TEST_F(SignIn, ResumeOnALevelWithoutAScreenFallsBackToTheWelcomeScreen)
     write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
     set_roster({"Ann"});
     SignInScreen* form = open_sign_in();
-    form->player_name_list->setCurrentRow(0);
+    form->player_name_list()->setCurrentRow(0);
     EXPECT_EQ(t.program.state.current_level, 4);
     EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
 }
@@ -569,14 +569,14 @@ TEST_F(SignIn, PlayerLeftOutOfAFullRosterKeepsHisMarksWhenHeTypesHisName)
     set_roster({"Ann"});  // as if Zed came after the first 1001 players
 
     SignInScreen* form = open_sign_in();
-    QTest::keyClicks(form->player_name_textbox, "zed");
-    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    QTest::keyClicks(form->player_name_textbox(), "zed");
+    QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_EQ(t.prompt.asked[0].title, "Name Error");
     EXPECT_TRUE(form->isVisible());
 
-    form->player_name_textbox->setText("Zed");
-    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    form->player_name_textbox()->setText("Zed");
+    QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
     EXPECT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_EQ(read_file(t.path("Zed.txt")), marks);
     EXPECT_EQ(t.program.state.player_name, "Zed");
@@ -614,8 +614,8 @@ TEST_F(SignIn, TypedNameOfAPlayerWithMarksButNoScoreRecordKeepsHisMarks)
         set_roster({"Ann"});
 
         SignInScreen* form = open_sign_in();
-        QTest::keyClicks(form->player_name_textbox, "Amy");
-        QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+        QTest::keyClicks(form->player_name_textbox(), "Amy");
+        QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
         EXPECT_EQ(t.prompt.asked.size(), c.told);
         EXPECT_EQ(read_file(path("Amy.txt")), marks);
         EXPECT_EQ(t.program.state.player_name, "Amy");
@@ -634,8 +634,8 @@ TEST_F(SignIn, NewNameWithoutAMarksFileGetsAnAllZeroFileEvenWhenTheScoreLogCanno
 {
     QDir(t.folder.path()).mkdir("lexidrome.txt");  // a score log that can't be read
     SignInScreen* form = open_sign_in();
-    QTest::keyClicks(form->player_name_textbox, "Amy");
-    QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+    QTest::keyClicks(form->player_name_textbox(), "Amy");
+    QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
     EXPECT_EQ(read_file(t.path("Amy.txt")), QByteArray("0\r\n").repeated(840));
     EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
 }

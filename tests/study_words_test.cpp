@@ -340,8 +340,8 @@ TEST_F(StudyWordsTest, MarksMadeOnStudyWordsSurviveARestartAndATypedSignIn)
         auto* form = new SignInScreen(t.program);
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();
-        QTest::keyClicks(form->player_name_textbox, name);
-        QTest::keyClick(form->player_name_textbox, Qt::Key_Return);
+        QTest::keyClicks(form->player_name_textbox(), name);
+        QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
     };
     t.program.state = SharedState{};
     sign_in(QStringLiteral("Newt"));

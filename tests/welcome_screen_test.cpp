@@ -57,9 +57,9 @@ TEST_F(WelcomeScreenTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrien
     WelcomeScreen* welcome = make();
     EXPECT_TRUE(welcome->isVisible());
     EXPECT_EQ(welcome->windowTitle(), " Welcome to Quizzora !");
-    EXPECT_EQ(welcome->welcome_label->text(), "Welcome to Quizzora Ann Lee");
-    EXPECT_EQ(welcome->pick_one_label->text(), "Pick One:");
-    EXPECT_EQ(welcome->help_note_label->text(), "To learn more please access the \"Help\" menu at the top of the form.");
+    EXPECT_EQ(welcome->welcome_label()->text(), "Welcome to Quizzora Ann Lee");
+    EXPECT_EQ(welcome->pick_one_label()->text(), "Pick One:");
+    EXPECT_EQ(welcome->help_note_label()->text(), "To learn more please access the \"Help\" menu at the top of the form.");
     const QStringList captions = {"Study Vocabulary",
                                   "Level One - Take Vocabulary Quiz",
                                   "Level Two - Take Vocabulary Quiz  - Type Two",
@@ -74,7 +74,7 @@ TEST_F(WelcomeScreenTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrien
         EXPECT_FALSE(option->isChecked());
         EXPECT_EQ(option->geometry(), QRect(110, 83 + 32 * i, 401, 25));
     }
-    EXPECT_EQ(welcome->focusWidget(), welcome->focus_box);
+    EXPECT_EQ(welcome->focusWidget(), welcome->focus_box());
 
     // Places (twips / 15), fonts and colours of the other controls.
     struct Look {
@@ -85,10 +85,10 @@ TEST_F(WelcomeScreenTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrien
         QColor colour;
     };
     const Look looks[] = {
-        {welcome->welcome_label, QRect(110, 32, 0, 0), 14.25, true, Qt::white},
-        {welcome->pick_one_label, QRect(110, 59, 81, 25), 12, true, Qt::white},
-        {welcome->help_note_label, QRect(110, 270, 411, 25), 9.75, false, Qt::yellow},
-        {welcome->level_options[3], QRect(110, 179, 401, 25), 12, false, Qt::white},
+        {welcome->welcome_label(), QRect(110, 32, 0, 0), 14.25, true, Qt::white},
+        {welcome->pick_one_label(), QRect(110, 59, 81, 25), 12, true, Qt::white},
+        {welcome->help_note_label(), QRect(110, 270, 411, 25), 9.75, false, Qt::yellow},
+        {welcome->level_option(3), QRect(110, 179, 401, 25), 12, false, Qt::white},
     };
     for (const Look& look : looks) {
         SCOPED_TRACE(look.control->objectName().toStdString());
@@ -101,9 +101,9 @@ TEST_F(WelcomeScreenTest, ANewPlayerIsGreetedWithSixOptionsNoneChosenAndTheOrien
         EXPECT_EQ(look.control->font().bold(), look.bold);
         EXPECT_EQ(look.control->palette().color(QPalette::WindowText), look.colour);
     }
-    EXPECT_EQ(welcome->welcome_label->size(), welcome->welcome_label->sizeHint());
-    EXPECT_EQ(welcome->focus_box->geometry(), QRect(38, 272, 6, 25));
-    EXPECT_FALSE(welcome->focus_box->hasFrame());
+    EXPECT_EQ(welcome->welcome_label()->size(), welcome->welcome_label()->sizeHint());
+    EXPECT_EQ(welcome->focus_box()->geometry(), QRect(38, 272, 6, 25));
+    EXPECT_FALSE(welcome->focus_box()->hasFrame());
 
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     const auto& note = t.prompt.asked[0];
@@ -136,7 +136,7 @@ TEST_F(WelcomeScreenTest, TheGreetingStaysOnTheWindowWhateverTheNamesLength)
         t.program.state.player_name = name;
         std::unique_ptr<WelcomeScreen> welcome(make());
         const QString greeting = QStringLiteral("Welcome to Quizzora ") + name;
-        const QLabel* label = welcome->welcome_label;
+        const QLabel* label = welcome->welcome_label();
         EXPECT_LE(label->geometry().right(), welcome->centralWidget()->width()) << name.toStdString();
         EXPECT_EQ(label->accessibleName(), greeting);
         if (name == long_name) {
@@ -156,23 +156,23 @@ TEST_F(WelcomeScreenTest, TheGreetingIsCutOnlyAtTheBoardsEdge)
     t.program.state.current_level = 0;
     const QString before = QStringLiteral("Welcome to Quizzora ");
     std::unique_ptr<WelcomeScreen> probe(make());
-    const QFontMetrics metrics = probe->welcome_label->fontMetrics();
+    const QFontMetrics metrics = probe->welcome_label()->fontMetrics();
     const int board_edge = probe->centralWidget()->width() - screen_look::sign_in_board_frame;
     QString fitting = QStringLiteral("Ann ");
-    while (probe->welcome_label->x() + metrics.horizontalAdvance(before + fitting + QLatin1Char('m')) <= board_edge)
+    while (probe->welcome_label()->x() + metrics.horizontalAdvance(before + fitting + QLatin1Char('m')) <= board_edge)
         fitting += QLatin1Char('m');
     probe.reset();
 
     t.program.state.player_name = fitting;
     std::unique_ptr<WelcomeScreen> welcome(make());
-    EXPECT_EQ(welcome->welcome_label->text(), before + fitting);
-    EXPECT_LE(welcome->welcome_label->geometry().right(), board_edge);
+    EXPECT_EQ(welcome->welcome_label()->text(), before + fitting);
+    EXPECT_LE(welcome->welcome_label()->geometry().right(), board_edge);
     welcome.reset();
 
     t.program.state.player_name = fitting + QLatin1Char('m');
     welcome.reset(make());
-    EXPECT_TRUE(welcome->welcome_label->text().endsWith(QChar(0x2026)));
-    EXPECT_LE(welcome->welcome_label->geometry().right(), board_edge);
+    EXPECT_TRUE(welcome->welcome_label()->text().endsWith(QChar(0x2026)));
+    EXPECT_LE(welcome->welcome_label()->geometry().right(), board_edge);
 }
 
 TEST_F(WelcomeScreenTest, LevelsFourAndFiveNeedTenMarkedWordsOnTheMarkedWords)
@@ -188,7 +188,7 @@ TEST_F(WelcomeScreenTest, LevelsFourAndFiveNeedTenMarkedWordsOnTheMarkedWords)
         t.program.state.marked_count = c.marked_count;
         std::unique_ptr<WelcomeScreen> welcome(make());
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(welcome->level_options[i]->isEnabled(), i < 4 || c.enabled)
+            EXPECT_EQ(welcome->level_option(i)->isEnabled(), i < 4 || c.enabled)
                 << c.subject << " " << c.marked_count << " option " << i;
     }
     EXPECT_TRUE(t.prompt.asked.empty());
@@ -198,7 +198,7 @@ TEST_F(WelcomeScreenTest, ClickingAnOptionOpensItsLevelWithoutTheGoodbyeScreen)
 {
     for (int level : {0, 3, 5}) {
         QPointer<WelcomeScreen> welcome = make();
-        QRadioButton* option = welcome->level_options[level];
+        QRadioButton* option = welcome->level_option(level);
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
         EXPECT_EQ(t.program.state.current_level, level);
         EXPECT_TRUE(t.program.state.switching_screens);
@@ -214,11 +214,11 @@ TEST_F(WelcomeScreenTest, TabReachesTheOptionsWithoutChoosingAndAnArrowKeyChoose
     QPointer<WelcomeScreen> welcome = make();
     welcome->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
-    QTest::keyClick(welcome->focus_box, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), welcome->level_options[0]);
+    QTest::keyClick(welcome->focus_box(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), welcome->level_option(0));
     EXPECT_EQ(shown_window("level_screen_0"), nullptr);
-    EXPECT_FALSE(welcome->level_options[0]->isChecked());
-    QTest::keyClick(welcome->level_options[0], Qt::Key_Down);
+    EXPECT_FALSE(welcome->level_option(0)->isChecked());
+    QTest::keyClick(welcome->level_option(0), Qt::Key_Down);
     EXPECT_EQ(t.program.state.current_level, 1);
     EXPECT_NE(shown_window("level_screen_1"), nullptr);
     EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
@@ -240,7 +240,7 @@ TEST_F(WelcomeScreenTest, ArrowKeysGoRoundTheGroupSkippingDisabledOptions)
         t.program.state.current_subject = c.subject;
         t.program.state.marked_count = c.marked_count;
         QPointer<WelcomeScreen> welcome = make();
-        QTest::keyClick(welcome->level_options[c.from], c.key);
+        QTest::keyClick(welcome->level_option(c.from), c.key);
         EXPECT_EQ(t.program.state.current_level, c.level) << c.from << " " << c.key;
         EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -281,8 +281,8 @@ TEST_F(WelcomeScreenTest, SpaceChoosesTheFocusedOption)
 {
     t.program.state.current_level = 0;
     WelcomeScreen* welcome = make();
-    welcome->level_options[0]->setFocus();
-    QTest::keyClick(welcome->level_options[0], Qt::Key_Space);
+    welcome->level_option(0)->setFocus();
+    QTest::keyClick(welcome->level_option(0), Qt::Key_Space);
     EXPECT_NE(shown_window("level_screen_0"), nullptr);
 }
 
@@ -298,7 +298,7 @@ TEST_F(WelcomeScreenTest, ExitAsksAndYesLeavesTheWelcomeScreenOpenBehindTheGoodb
     exit->trigger();
     EXPECT_NE(shown_window("goodbye_screen"), nullptr);
     EXPECT_TRUE(welcome->isVisible());
-    EXPECT_TRUE(welcome->level_options[2]->isEnabled());
+    EXPECT_TRUE(welcome->level_option(2)->isEnabled());
 }
 
 TEST_F(WelcomeScreenTest, ClosingTheWindowOpensTheGoodbyeScreen)

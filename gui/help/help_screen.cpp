@@ -62,11 +62,11 @@ HelpScreen::HelpScreen(Program& program, QWidget* parent)
         box->hide();
     }
 
-    auto* print = make_button(this, QStringLiteral("Command2"), QStringLiteral("Print"));
+    auto* print = make_button(this, QStringLiteral("print_button"), QStringLiteral("Print"));
     print->setGeometry(twips_rect(2520, 3720, 675, 375));
     connect(print, &QPushButton::clicked, this, &HelpScreen::print_topic);
 
-    auto* ok = make_button(this, QStringLiteral("Command1"), QStringLiteral("OK"));
+    auto* ok = make_button(this, QStringLiteral("ok_button"), QStringLiteral("OK"));
     ok->setGeometry(twips_rect(4800, 3720, 675, 375));
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 

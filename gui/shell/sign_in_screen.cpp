@@ -78,45 +78,45 @@ SignInScreen::SignInScreen(Program& program, QWidget* parent) : QWidget(parent),
     setObjectName(QStringLiteral("sign_in_screen"));
     make_main_screen(this, QStringLiteral(" Quizzora Sign In"), 9600, 5085);
 
-    welcome_heading = make_heading(this, QStringLiteral("welcome_heading"), QStringLiteral("Welcome to Quizzora"), 720, 480);
-    sign_in_heading = make_heading(this, QStringLiteral("sign_in_heading"), QStringLiteral("Please sign in:"), 720, 840);
-    new_player_note = make_wrapping_note(
+    welcome_heading_ = make_heading(this, QStringLiteral("welcome_heading"), QStringLiteral("Welcome to Quizzora"), 720, 480);
+    sign_in_heading_ = make_heading(this, QStringLiteral("sign_in_heading"), QStringLiteral("Please sign in:"), 720, 840);
+    new_player_note_ = make_wrapping_note(
         this, QStringLiteral("new_player_note"),
         QStringLiteral("First time players, please type your name.  When you're done, click OK."),
         twips_rect(720, 1320, 4725, 810));
     // The note reaches under the name box; wrap its words before the box.
-    new_player_note->setContentsMargins(0, 0, new_player_note->geometry().right() - px(5160) + px(120), 0);
-    returning_player_note = make_wrapping_note(this, QStringLiteral("returning_player_note"),
+    new_player_note_->setContentsMargins(0, 0, new_player_note_->geometry().right() - px(5160) + px(120), 0);
+    returning_player_note_ = make_wrapping_note(this, QStringLiteral("returning_player_note"),
                                 QStringLiteral("Otherwise, please select your name from the list."),
                                 twips_rect(720, 1980, 4095, 675));
 
-    player_name_textbox = new QLineEdit(this);
-    player_name_textbox->setObjectName(QStringLiteral("player_name_textbox"));
-    player_name_textbox->setGeometry(twips_rect(5160, 1380, 2295, 405));
-    player_name_textbox->setFont(comic_sans(9.75, true));
-    colour_text_box(player_name_textbox, white);
+    player_name_textbox_ = new QLineEdit(this);
+    player_name_textbox_->setObjectName(QStringLiteral("player_name_textbox"));
+    player_name_textbox_->setGeometry(twips_rect(5160, 1380, 2295, 405));
+    player_name_textbox_->setFont(comic_sans(9.75, true));
+    colour_text_box(player_name_textbox_, white);
 
-    ok_button = make_button(this, QStringLiteral("ok_button"), QStringLiteral("OK"));
-    ok_button->setGeometry(twips_rect(7560, 1395, 675, 375));
+    ok_button_ = make_button(this, QStringLiteral("ok_button"), QStringLiteral("OK"));
+    ok_button_->setGeometry(twips_rect(7560, 1395, 675, 375));
 
-    player_name_list = new RosterList(this);
-    player_name_list->setObjectName(QStringLiteral("player_name_list"));
-    player_name_list->setGeometry(twips_rect(5160, 2040, 2295, 2055));
-    player_name_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    player_name_list->setSortingEnabled(true);
-    player_name_list->setFont(comic_sans(9.75, true));
-    colour_text_box(player_name_list, white);
-    player_name_list->installEventFilter(this);
+    player_name_list_ = new RosterList(this);
+    player_name_list_->setObjectName(QStringLiteral("player_name_list"));
+    player_name_list_->setGeometry(twips_rect(5160, 2040, 2295, 2055));
+    player_name_list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    player_name_list_->setSortingEnabled(true);
+    player_name_list_->setFont(comic_sans(9.75, true));
+    colour_text_box(player_name_list_, white);
+    player_name_list_->installEventFilter(this);
 
-    setTabOrder(player_name_textbox, ok_button);
-    setTabOrder(ok_button, player_name_list);
+    setTabOrder(player_name_textbox_, ok_button_);
+    setTabOrder(ok_button_, player_name_list_);
 
-    connect(player_name_textbox, &QLineEdit::textChanged, ok_button, [this] { ok_button->setEnabled(true); });
-    connect(player_name_textbox, &QLineEdit::returnPressed, this, &SignInScreen::sign_in_new_player);
-    connect(ok_button, &QPushButton::clicked, this, &SignInScreen::sign_in_new_player);
+    connect(player_name_textbox_, &QLineEdit::textChanged, ok_button_, [this] { ok_button_->setEnabled(true); });
+    connect(player_name_textbox_, &QLineEdit::returnPressed, this, &SignInScreen::sign_in_new_player);
+    connect(ok_button_, &QPushButton::clicked, this, &SignInScreen::sign_in_new_player);
     // A click on a name, and an arrow key that moves the selection, both sign in.
-    connect(player_name_list, &QListWidget::itemClicked, this, &SignInScreen::sign_in_selected_player);
-    connect(player_name_list, &QListWidget::itemSelectionChanged, this, &SignInScreen::sign_in_selected_player);
+    connect(player_name_list_, &QListWidget::itemClicked, this, &SignInScreen::sign_in_selected_player);
+    connect(player_name_list_, &QListWidget::itemSelectionChanged, this, &SignInScreen::sign_in_selected_player);
 
     load();
 }
@@ -129,10 +129,10 @@ void SignInScreen::load()
     if (state.current_subject == SharedState::random_subject)
         state.current_subject = 1;
     for (int i = 0; i < state.player_count; ++i)
-        player_name_list->addItem(new RosterItem(state.player_names[i]));
+        player_name_list_->addItem(new RosterItem(state.player_names[i]));
     show_background(this, sign_in_background);
-    ok_button->setEnabled(false);
-    player_name_textbox->setFocus();
+    ok_button_->setEnabled(false);
+    player_name_textbox_->setFocus();
 }
 
 void SignInScreen::sign_in_new_player()
@@ -140,7 +140,7 @@ void SignInScreen::sign_in_new_player()
     if (signed_in_)
         return;
     SharedState& state = program_.state;
-    const QString name = player_name_textbox->text();
+    const QString name = player_name_textbox_->text();
     const NameCheck check = check_new_player_name(name, state);
     if (!check.accepted) {
         refuse(check.title, check.text);
@@ -197,14 +197,14 @@ bool SignInScreen::marks_file_is_free(const QString& name)
 void SignInScreen::refuse(const QString& title, const QString& text)
 {
     program_.prompt->tell(this, QMessageBox::Warning, title, text);
-    ok_button->setEnabled(false);
-    setTabOrder(player_name_textbox, ok_button);
-    player_name_textbox->setFocus();
+    ok_button_->setEnabled(false);
+    setTabOrder(player_name_textbox_, ok_button_);
+    player_name_textbox_->setFocus();
 }
 
 void SignInScreen::sign_in_selected_player()
 {
-    const auto selected = player_name_list->selectedItems();
+    const auto selected = player_name_list_->selectedItems();
     if (!selected.isEmpty())
         sign_in_returning_player(selected.first()->text());
 }
@@ -273,7 +273,7 @@ void SignInScreen::closeEvent(QCloseEvent* event)
 
 bool SignInScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == player_name_list && event->type() == QEvent::KeyPress) {
+    if (watched == player_name_list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter with no name selected does nothing.

@@ -20,13 +20,14 @@ public:
 
     bool signed_in() const { return signed_in_; }
 
-    QLabel* welcome_heading = nullptr;  // "welcome_heading"
-    QLabel* sign_in_heading = nullptr;  // "sign_in_heading"
-    QLabel* new_player_note = nullptr;
-    QLabel* returning_player_note = nullptr;
-    QLineEdit* player_name_textbox = nullptr;
-    QPushButton* ok_button = nullptr;
-    QListWidget* player_name_list = nullptr;
+    // The controls, for tests (each also has its object name).
+    QLabel* welcome_heading() const { return welcome_heading_; }
+    QLabel* sign_in_heading() const { return sign_in_heading_; }
+    QLabel* new_player_note() const { return new_player_note_; }
+    QLabel* returning_player_note() const { return returning_player_note_; }
+    QLineEdit* player_name_textbox() const { return player_name_textbox_; }
+    QPushButton* ok_button() const { return ok_button_; }
+    QListWidget* player_name_list() const { return player_name_list_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -42,5 +43,12 @@ private:
     void leave_for(int target);
 
     Program& program_;
+    QLabel* welcome_heading_ = nullptr;
+    QLabel* sign_in_heading_ = nullptr;
+    QLabel* new_player_note_ = nullptr;
+    QLabel* returning_player_note_ = nullptr;
+    QLineEdit* player_name_textbox_ = nullptr;
+    QPushButton* ok_button_ = nullptr;
+    QListWidget* player_name_list_ = nullptr;
     bool signed_in_ = false;
 };

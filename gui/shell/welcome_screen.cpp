@@ -65,11 +65,11 @@ WelcomeScreen::WelcomeScreen(Program& program, QWidget* parent) : QMainWindow(pa
 
 void WelcomeScreen::build_controls(QWidget* body)
 {
-    welcome_label = make_label(body, QStringLiteral("welcome_label"), QString(), comic_sans(14.25, true));
-    welcome_label->move(px(1650), px(480));
+    welcome_label_ = make_label(body, QStringLiteral("welcome_label"), QString(), comic_sans(14.25, true));
+    welcome_label_->move(px(1650), px(480));
 
-    pick_one_label = make_label(body, QStringLiteral("pick_one_label"), QStringLiteral("Pick One:"), comic_sans(12, true));
-    pick_one_label->setGeometry(twips_rect(1650, 885, 1215, 375));
+    pick_one_label_ = make_label(body, QStringLiteral("pick_one_label"), QStringLiteral("Pick One:"), comic_sans(12, true));
+    pick_one_label_->setGeometry(twips_rect(1650, 885, 1215, 375));
 
     options_ = new QButtonGroup(this);
     options_->setExclusive(true);
@@ -81,19 +81,19 @@ void WelcomeScreen::build_controls(QWidget* body)
         colour_option_button(button);
         options_->addButton(button, option);
         button->installEventFilter(this);
-        level_options[option] = button;
+        level_options_[option] = button;
     }
     connect(options_, &QButtonGroup::idClicked, this, &WelcomeScreen::choose_level);
 
-    help_note_label = make_label(body, QStringLiteral("help_note_label"),
+    help_note_label_ = make_label(body, QStringLiteral("help_note_label"),
                         QStringLiteral("To learn more please access the \"Help\" menu at the top of the form."),
                         comic_sans(9.75), yellow);
-    help_note_label->setGeometry(twips_rect(1650, 4050, 6165, 375));
+    help_note_label_->setGeometry(twips_rect(1650, 4050, 6165, 375));
 
     // A tiny borderless box that takes the first focus, so that no option is
     // chosen before the player acts.
-    focus_box = new FocusBox(body, twips_rect(570, 4080, 90, 375));
-    setTabOrder(focus_box, level_options[0]);
+    focus_box_ = new FocusBox(body, twips_rect(570, 4080, 90, 375));
+    setTabOrder(focus_box_, level_options_[0]);
 }
 
 void WelcomeScreen::load()
@@ -104,18 +104,18 @@ void WelcomeScreen::load()
     // tells the player and starts on word list 1.
     for (int level = 0; level < levels::count; ++level) {
         const bool needs_several = levels::rules(level).minimum_marked > 1;
-        level_options[static_cast<size_t>(level)]->setEnabled(
+        level_options_[static_cast<size_t>(level)]->setEnabled(
             !needs_several || levels::marked_game_possible(level, state.current_subject, state.marked_count));
     }
 
     centre_on_screen(this);
     // A name too long for the board is cut short where the board ends.
-    show_name_in_label(welcome_label, QStringLiteral("Welcome to Quizzora "), state.player_name, QString(),
+    show_name_in_label(welcome_label_, QStringLiteral("Welcome to Quizzora "), state.player_name, QString(),
                        centralWidget()->width() - sign_in_board_frame);
 
     show_background(centralWidget(), sign_in_background);
     show();
-    focus_box->setFocus();
+    focus_box_->setFocus();
 
     if (state.current_level != 0 && program_.prompt)
         program_.prompt->tell(this, QMessageBox::Information, QStringLiteral("Initial Orientation"),
@@ -133,7 +133,7 @@ void WelcomeScreen::choose_level(int level)
     // No screen for that level: stay here, with no option selected again.
     level_chosen_ = false;
     options_->setExclusive(false);
-    level_options[level]->setChecked(false);
+    level_options_[level]->setChecked(false);
     options_->setExclusive(true);
 }
 
@@ -164,7 +164,7 @@ bool WelcomeScreen::eventFilter(QObject* watched, QEvent* event)
 void WelcomeScreen::move_choice(int from, int step)
 {
     for (int i = 1; i < option_count; ++i) {
-        QRadioButton* next = level_options[(from + step * i + option_count) % option_count];
+        QRadioButton* next = level_options_[(from + step * i + option_count) % option_count];
         if (next->isEnabled()) {
             next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             next->click();

@@ -31,11 +31,12 @@ public:
     static QString option_caption(int option);
     static QString orientation_note();
 
-    QLabel* welcome_label = nullptr;
-    QLabel* pick_one_label = nullptr;
-    std::array<QRadioButton*, option_count> level_options{};
-    QLabel* help_note_label = nullptr;
-    FocusBox* focus_box = nullptr;
+    // The controls, for tests (each also has its object name).
+    QLabel* welcome_label() const { return welcome_label_; }
+    QLabel* pick_one_label() const { return pick_one_label_; }
+    QLabel* help_note_label() const { return help_note_label_; }
+    FocusBox* focus_box() const { return focus_box_; }
+    QRadioButton* level_option(int i) const { return level_options_.at(static_cast<size_t>(i)); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +49,11 @@ private:
     void move_choice(int from, int step);
 
     Program& program_;
+    QLabel* welcome_label_ = nullptr;
+    QLabel* pick_one_label_ = nullptr;
+    QLabel* help_note_label_ = nullptr;
+    FocusBox* focus_box_ = nullptr;
+    std::array<QRadioButton*, option_count> level_options_{};
     QButtonGroup* options_ = nullptr;
     bool level_chosen_ = false;
 };
