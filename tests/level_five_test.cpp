@@ -74,8 +74,8 @@ protected:
     static QStringList listed(const LevelFiveScreen* screen)
     {
         QStringList words;
-        for (int i = 0; i < screen->memorising_list->count(); ++i)
-            words << screen->memorising_list->item(i)->text();
+        for (int i = 0; i < screen->memorising_list()->count(); ++i)
+            words << screen->memorising_list()->item(i)->text();
         return words;
     }
     static QString quiz_word(int word) { return QStringLiteral("word%1").arg(word); }
@@ -83,8 +83,8 @@ protected:
     // Types the word of the question on show (or a wrong one) and presses Enter.
     static void answer(LevelFiveScreen* screen, bool right)
     {
-        QTest::keyClicks(screen->answer_box, right ? quiz_word(screen->current_word()) : QStringLiteral("nothing"));
-        QTest::keyClick(screen->answer_box, Qt::Key_Return);
+        QTest::keyClicks(screen->answer_box(), right ? quiz_word(screen->current_word()) : QStringLiteral("nothing"));
+        QTest::keyClick(screen->answer_box(), Qt::Key_Return);
     }
     // Plays every round to "Game Over", wrong on the question numbers in
     // `missed`; gives the words asked, in order.
@@ -94,7 +94,7 @@ protected:
         const int count = screen->cycle()->question_count();
         for (int k = 1; k <= count; ++k) {
             if (screen->memorising())
-                click(screen->start_round_button);
+                click(screen->start_round_button());
             EXPECT_EQ(screen->cycle()->question_number(), k);
             asked.push_back(screen->current_word());
             answer(screen, missed.count(k) == 0);
@@ -117,17 +117,17 @@ TEST_F(LevelFiveTest, WholeGameOnAWordListFromTheKeyboard)
     // Round 1 to memorise: words 41 to 50, sorted; the boxes of round 1 filled.
     EXPECT_EQ(screen->windowTitle(), caption);
     EXPECT_TRUE(screen->memorising());
-    EXPECT_EQ(screen->instructions_label->text(), LevelFiveScreen::memorising_instructions);
+    EXPECT_EQ(screen->instructions_label()->text(), LevelFiveScreen::memorising_instructions);
     QStringList round_one;
     for (int w = 41; w <= 50; ++w)
         round_one << quiz_word(w);
     EXPECT_EQ(listed(screen), type_in_quiz::memorising_list(round_one));
-    for (QWidget* shown : {static_cast<QWidget*>(screen->instructions_label), static_cast<QWidget*>(screen->memorising_list),
-                           static_cast<QWidget*>(screen->start_round_button)})
+    for (QWidget* shown : std::initializer_list<QWidget*>{screen->instructions_label(), screen->memorising_list(),
+                                                          screen->start_round_button()})
         EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
-    for (QWidget* hidden : {static_cast<QWidget*>(screen->question_label), static_cast<QWidget*>(screen->answer_box),
-                            static_cast<QWidget*>(screen->submit_button), static_cast<QWidget*>(screen->continue_button()),
-                            static_cast<QWidget*>(screen->score_label())})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{screen->question_label(), screen->answer_box(),
+                                                           screen->submit_button(), screen->continue_button(),
+                                                           screen->score_label()})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     for (int i = 0; i < 20; ++i) {
         const auto* box = panel->vocab_checkbox(i);
@@ -137,50 +137,50 @@ TEST_F(LevelFiveTest, WholeGameOnAWordListFromTheKeyboard)
     }
 
     // Enter on the focused Continue starts the round: question 1, typed in capitals.
-    EXPECT_EQ(screen->focusWidget(), screen->start_round_button);
-    QTest::keyClick(screen->start_round_button, Qt::Key_Return);
+    EXPECT_EQ(screen->focusWidget(), screen->start_round_button());
+    QTest::keyClick(screen->start_round_button(), Qt::Key_Return);
     EXPECT_EQ(screen->windowTitle(), caption + "    Question 1 of 20");
-    EXPECT_EQ(screen->question_label->text(), QStringLiteral("first line of %1").arg(screen->current_word()));
-    EXPECT_EQ(screen->answer_instructions_label->text(), LevelFiveScreen::answer_instructions);
-    EXPECT_FALSE(screen->memorising_list->isVisible());
-    EXPECT_TRUE(screen->submit_button->isVisible());
-    EXPECT_EQ(screen->focusWidget(), screen->answer_box);
-    QTest::keyClicks(screen->answer_box, quiz_word(screen->current_word()).toUpper());
-    QTest::keyClick(screen->answer_box, Qt::Key_Return);
-    EXPECT_TRUE(screen->correct_image->isVisible());
-    EXPECT_FALSE(screen->incorrect_label->isVisible());
+    EXPECT_EQ(screen->question_label()->text(), QStringLiteral("first line of %1").arg(screen->current_word()));
+    EXPECT_EQ(screen->answer_instructions_label()->text(), LevelFiveScreen::answer_instructions);
+    EXPECT_FALSE(screen->memorising_list()->isVisible());
+    EXPECT_TRUE(screen->submit_button()->isVisible());
+    EXPECT_EQ(screen->focusWidget(), screen->answer_box());
+    QTest::keyClicks(screen->answer_box(), quiz_word(screen->current_word()).toUpper());
+    QTest::keyClick(screen->answer_box(), Qt::Key_Return);
+    EXPECT_TRUE(screen->correct_image()->isVisible());
+    EXPECT_FALSE(screen->incorrect_label()->isVisible());
     EXPECT_EQ(screen->score_label()->text(), "Score 5");
-    EXPECT_FALSE(screen->submit_button->isVisible());
-    EXPECT_FALSE(screen->answer_instructions_label->isVisible());
-    EXPECT_TRUE(screen->answer_box->isReadOnly());
+    EXPECT_FALSE(screen->submit_button()->isVisible());
+    EXPECT_FALSE(screen->answer_instructions_label()->isVisible());
+    EXPECT_TRUE(screen->answer_box()->isReadOnly());
     EXPECT_EQ(screen->focusWidget(), screen->continue_button());
 
     // Back in the locked box, Enter judges nothing again and typing changes nothing.
-    screen->answer_box->setFocus();
-    QTest::keyClicks(screen->answer_box, "x");
-    QTest::keyClick(screen->answer_box, Qt::Key_Return);
+    screen->answer_box()->setFocus();
+    QTest::keyClicks(screen->answer_box(), "x");
+    QTest::keyClick(screen->answer_box(), Qt::Key_Return);
     screen->submit_answer();
-    EXPECT_EQ(screen->answer_box->text(), quiz_word(screen->current_word()).toUpper());
+    EXPECT_EQ(screen->answer_box()->text(), quiz_word(screen->current_word()).toUpper());
     EXPECT_EQ(screen->score().shown(), 5);
 
     // Question 2, with a trailing blank: wrong, and the right word is shown.
     QTest::keyClick(screen->continue_button(), Qt::Key_Return);
-    EXPECT_FALSE(screen->correct_image->isVisible());
+    EXPECT_FALSE(screen->correct_image()->isVisible());
     EXPECT_FALSE(screen->continue_button()->isVisible());
-    EXPECT_EQ(screen->answer_box->text(), "");
-    EXPECT_FALSE(screen->answer_box->isReadOnly());
+    EXPECT_EQ(screen->answer_box()->text(), "");
+    EXPECT_FALSE(screen->answer_box()->isReadOnly());
     EXPECT_EQ(screen->windowTitle(), caption + "    Question 2 of 20");
     const int second = screen->current_word();
-    QTest::keyClicks(screen->answer_box, quiz_word(second) + " ");
-    click(screen->submit_button);
-    EXPECT_TRUE(screen->incorrect_label->isVisible());
-    EXPECT_TRUE(screen->correct_answer_label->isVisible());
-    EXPECT_EQ(screen->correct_answer_label->text(), quiz_word(second) + " is the correct answer.");
+    QTest::keyClicks(screen->answer_box(), quiz_word(second) + " ");
+    click(screen->submit_button());
+    EXPECT_TRUE(screen->incorrect_label()->isVisible());
+    EXPECT_TRUE(screen->correct_answer_label()->isVisible());
+    EXPECT_EQ(screen->correct_answer_label()->text(), quiz_word(second) + " is the correct answer.");
     EXPECT_EQ(screen->score_label()->text(), "Score 5");
     EXPECT_TRUE(panel->is_missed(1));
     click(screen->continue_button());
-    EXPECT_FALSE(screen->incorrect_label->isVisible());
-    EXPECT_FALSE(screen->correct_answer_label->isVisible());
+    EXPECT_FALSE(screen->incorrect_label()->isVisible());
+    EXPECT_FALSE(screen->correct_answer_label()->isVisible());
 
     // The rest of round 1; then round 2 to memorise, words 51 to 60.
     std::set<int> asked = {screen->words().item_word(1), second};
@@ -192,8 +192,8 @@ TEST_F(LevelFiveTest, WholeGameOnAWordListFromTheKeyboard)
     EXPECT_EQ(asked, (std::set<int>{41, 42, 43, 44, 45, 46, 47, 48, 49, 50}));
     EXPECT_TRUE(screen->memorising());
     EXPECT_EQ(screen->windowTitle(), caption);
-    EXPECT_FALSE(screen->question_label->isVisible());
-    EXPECT_FALSE(screen->answer_box->isVisible());
+    EXPECT_FALSE(screen->question_label()->isVisible());
+    EXPECT_FALSE(screen->answer_box()->isVisible());
     EXPECT_FALSE(screen->continue_button()->isVisible());
     EXPECT_TRUE(screen->score_label()->isVisible());
     QStringList round_two;
@@ -205,7 +205,7 @@ TEST_F(LevelFiveTest, WholeGameOnAWordListFromTheKeyboard)
     for (int i = 10; i < 20; ++i)
         EXPECT_EQ(panel->vocab_checkbox(i)->text(), quiz_word(screen->words().item_word(i + 1)));
 
-    click(screen->start_round_button);
+    click(screen->start_round_button());
     EXPECT_EQ(screen->windowTitle(), caption + "    Question 11 of 20");
     asked.clear();
     int fourteenth = 0;
@@ -222,8 +222,8 @@ TEST_F(LevelFiveTest, WholeGameOnAWordListFromTheKeyboard)
 
     // The Continue that shows "Game Over" has recorded the game already.
     EXPECT_TRUE(screen->game_over_label()->isVisible());
-    EXPECT_FALSE(screen->answer_box->isVisible());
-    EXPECT_FALSE(screen->question_label->isVisible());
+    EXPECT_FALSE(screen->answer_box()->isVisible());
+    EXPECT_FALSE(screen->question_label()->isVisible());
     EXPECT_EQ(screen->score_label()->text(), "Score 90");
     ASSERT_EQ(log_records(log_path()).size(), 1);
     EXPECT_TRUE(log_records(log_path())[0].startsWith("\"Tess Tester\","));
@@ -302,7 +302,7 @@ TEST_F(LevelFiveTest, MarkedWordsPlayOneRoundForEveryFullTen)
         EXPECT_EQ(screen->windowTitle(), "  Level Five - Type In The Answer Quiz - Marked Words");
         EXPECT_EQ(screen->cycle()->question_count(), c.questions);
         EXPECT_TRUE(screen->frame()->item(QStringLiteral("unmark_this_menu"))->isEnabled());
-        click(screen->start_round_button);
+        click(screen->start_round_button());
         EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level Five - Type In The Answer Quiz - Marked Words    "
                                                         "Question 1 of %1")
                                              .arg(c.questions));
@@ -317,7 +317,7 @@ TEST_F(LevelFiveTest, MarkedWordsPlayOneRoundForEveryFullTen)
                 for (int i = k - 1; i < k + 9; ++i)
                     round << quiz_word(ascending[static_cast<size_t>(i)]);
                 EXPECT_EQ(listed(screen), type_in_quiz::memorising_list(round)) << k;
-                click(screen->start_round_button);
+                click(screen->start_round_button());
             }
             asked.push_back(screen->current_word());
             answer(screen, c.missed.count(k) == 0);
@@ -352,7 +352,7 @@ TEST_F(LevelFiveTest, NineMarkedWordsStartAWordListInstead)
 TEST_F(LevelFiveTest, SoundsOnlyWhileSoundIsOnAndClosingAfterGameOverKeepsTheRecord)
 {
     LevelFiveScreen* screen = open(7);
-    click(screen->start_round_button);
+    click(screen->start_round_button());
     answer(screen, false);
     click(screen->continue_button());
     answer(screen, true);
@@ -363,7 +363,7 @@ TEST_F(LevelFiveTest, SoundsOnlyWhileSoundIsOnAndClosingAfterGameOverKeepsTheRec
     screen->frame()->select_sound(1);
     for (int k = 3; k <= 20; ++k) {
         if (screen->memorising())
-            click(screen->start_round_button);
+            click(screen->start_round_button());
         answer(screen, k % 2 == 0);
         click(screen->continue_button());
     }
@@ -384,7 +384,7 @@ TEST_F(LevelFiveTest, AGameLeftBeforeGameOverRecordsNothing)
     ASSERT_EQ(log_records(log_path()).size(), 1);
 
     LevelFiveScreen* again = open(2);
-    click(again->start_round_button);
+    click(again->start_round_button());
     answer(again, true);
     click(again->continue_button());
     again->frame()->select_level(5);  // a new game: the one on screen is dropped

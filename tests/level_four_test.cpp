@@ -83,7 +83,7 @@ protected:
         LevelFourScreen* screen = LevelScreenFixture::open(subject, marked);
         // The tests drive the clock themselves.
         if (screen)
-            screen->clock_timer->stop();
+            screen->clock_timer()->stop();
         return screen;
     }
 
@@ -163,7 +163,7 @@ TEST_F(LevelFourTest, WholeWordListGameWithTheMouse)
     ASSERT_TRUE(screen && screen->game_started());
     EXPECT_FALSE(t.program.state.switching_screens);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level Four - Matching - Word List #7 Round Number 1 of 2"));
-    EXPECT_EQ(screen->time_label->text(), QStringLiteral("Time Bonus 20"));
+    EXPECT_EQ(screen->time_label()->text(), QStringLiteral("Time Bonus 20"));
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score  0"));
     EXPECT_TRUE(screen->score_label()->isVisible());
     EXPECT_FALSE(screen->continue_button()->isVisible());
@@ -175,24 +175,24 @@ TEST_F(LevelFourTest, WholeWordListGameWithTheMouse)
     for (int k = 0; k < 10; ++k) {
         const int w = word_of(screen, k);
         shown.insert(w);
-        EXPECT_EQ(screen->word_labels[static_cast<size_t>(k)]->text(), QStringLiteral("word%1 ").arg(w));
-        EXPECT_EQ(screen->meaning_labels[static_cast<size_t>(meaning_label_of(screen, k))]->text(),
+        EXPECT_EQ(screen->word_label(k)->text(), QStringLiteral("word%1 ").arg(w));
+        EXPECT_EQ(screen->meaning_label(meaning_label_of(screen, k))->text(),
                   QStringLiteral("meaning of %1 ").arg(w));
     }
     EXPECT_EQ(shown, range(121, 130));
 
     // A hit before the first tick: 4 points and no bonus yet.
     drag_with_mouse(screen, W, 0, M, meaning_label_of(screen, 0));
-    EXPECT_FALSE(screen->word_labels[0]->isVisible());
-    EXPECT_FALSE(screen->meaning_labels[static_cast<size_t>(meaning_label_of(screen, 0))]->isVisible());
+    EXPECT_FALSE(screen->word_label(0)->isVisible());
+    EXPECT_FALSE(screen->meaning_label(meaning_label_of(screen, 0))->isVisible());
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 4"));
     tick(screen, 1);
-    EXPECT_EQ(screen->time_label->text(), QStringLiteral("Time Bonus 40"));
+    EXPECT_EQ(screen->time_label()->text(), QStringLiteral("Time Bonus 40"));
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 44"));
 
     // A word dropped on another word: a miss, one step off, the target red.
     drag_with_mouse(screen, W, 1, W, 2);
-    EXPECT_EQ(colour_of(screen->word_labels[2]), red);
+    EXPECT_EQ(colour_of(screen->word_label(2)), red);
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 40"));
     ASSERT_EQ(t.cues.played.size(), 2u);
     EXPECT_NE(t.cues.played[0], Cue::error);
@@ -220,9 +220,9 @@ TEST_F(LevelFourTest, WholeWordListGameWithTheMouse)
     for (int k = 0; k < 10; ++k)
         shown.insert(word_of(screen, k));
     EXPECT_EQ(shown, range(131, 140));
-    for (QLabel* label : screen->word_labels) {
-        EXPECT_TRUE(label->isVisible());
-        EXPECT_EQ(colour_of(label), teal);
+    for (int i = 0; i < MatchingBoard::size; ++i) {
+        EXPECT_TRUE(screen->word_label(i)->isVisible());
+        EXPECT_EQ(colour_of(screen->word_label(i)), teal);
     }
     tick(screen, 1);
     EXPECT_EQ(screen->elapsed_seconds(), 2);
@@ -266,7 +266,7 @@ TEST_F(LevelFourTest, TimeBonusGoesIntoTheRecord)
         screen->continue_clicked();
         tick(screen, c.seconds_in_round_two);
         match_round(screen);
-        EXPECT_EQ(screen->time_label->text(), c.bonus);
+        EXPECT_EQ(screen->time_label()->text(), c.bonus);
         EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score %1").arg(c.score));
         screen->continue_clicked();
         const QStringList records = log_records(log_path());
@@ -353,7 +353,7 @@ TEST_F(LevelFourTest, ThreeRoundsOfMarkedWordsRecordWhatTheLabelRoundsDown)
         if (round < 3)
             screen->continue_clicked();
     }
-    EXPECT_EQ(screen->time_label->text(), QStringLiteral("Time Bonus 40"));
+    EXPECT_EQ(screen->time_label()->text(), QStringLiteral("Time Bonus 40"));
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 119"));
     screen->continue_clicked();
     const QStringList records = log_records(log_path());
@@ -383,19 +383,19 @@ TEST_F(LevelFourTest, DragsColourTheLabelsUnderThem)
 {
     LevelFourScreen* screen = open(3);
     drag_over(screen, M, 4, W, 2);
-    EXPECT_EQ(colour_of(screen->meaning_labels[4]), green);
+    EXPECT_EQ(colour_of(screen->meaning_label(4)), green);
     drag_over_background(screen, W, 2);
-    EXPECT_EQ(colour_of(screen->meaning_labels[4]), teal);
+    EXPECT_EQ(colour_of(screen->meaning_label(4)), teal);
     drag_over(screen, W, 5, W, 2);  // over its own column: nothing turns green
-    for (QLabel* label : screen->word_labels)
-        EXPECT_EQ(colour_of(label), teal);
+    for (int i = 0; i < MatchingBoard::size; ++i)
+        EXPECT_EQ(colour_of(screen->word_label(i)), teal);
     drag_over(screen, W, 5, M, 1);
-    EXPECT_EQ(colour_of(screen->word_labels[5]), green);
+    EXPECT_EQ(colour_of(screen->word_label(5)), green);
 
     // Over the screen's other controls nothing changes; a drop there does nothing.
-    const QPoint on_time_label = screen->time_label->geometry().center();
+    const QPoint on_time_label = screen->time_label()->geometry().center();
     drag_over_background(screen, M, 1, on_time_label);
-    EXPECT_EQ(colour_of(screen->word_labels[5]), green);
+    EXPECT_EQ(colour_of(screen->word_label(5)), green);
     const std::unique_ptr<QMimeData> data(screen->drag_data(M, 1));
     QDropEvent dropped(QPointF(on_time_label), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(screen->centralWidget(), &dropped);
@@ -406,10 +406,10 @@ TEST_F(LevelFourTest, DragsColourTheLabelsUnderThem)
     QMimeData text;
     text.setText(QStringLiteral("word1 "));
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(screen->meaning_labels[7], &enter);
+    QApplication::sendEvent(screen->meaning_label(7), &enter);
     EXPECT_FALSE(enter.isAccepted());
-    EXPECT_EQ(colour_of(screen->meaning_labels[7]), teal);
-    EXPECT_EQ(colour_of(screen->word_labels[5]), green);
+    EXPECT_EQ(colour_of(screen->meaning_label(7)), teal);
+    EXPECT_EQ(colour_of(screen->word_label(5)), green);
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score  0"));
     EXPECT_TRUE(t.cues.played.empty());
 
@@ -417,9 +417,9 @@ TEST_F(LevelFourTest, DragsColourTheLabelsUnderThem)
     int drags = 0;
     screen->run_drag = [&](QDrag&) { ++drags; };
     QMouseEvent second_press(QEvent::MouseButtonDblClick, QPointF(5, 5),
-                             screen->word_labels[0]->mapToGlobal(QPointF(5, 5)),
+                             screen->word_label(0)->mapToGlobal(QPointF(5, 5)),
                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(screen->word_labels[0], &second_press);
+    QApplication::sendEvent(screen->word_label(0), &second_press);
     EXPECT_EQ(drags, 1);
 }
 
@@ -433,23 +433,23 @@ TEST_F(LevelFourTest, StrayDropsChangeNothing)
     // A miss, then a click on another word without moving: the click drops the
     // word on itself, and its press turned every label teal.
     drag_with_mouse(screen, W, 3, M, (home + 1) % 10);
-    EXPECT_EQ(colour_of(screen->meaning_labels[static_cast<size_t>((home + 1) % 10)]), red);
+    EXPECT_EQ(colour_of(screen->meaning_label((home + 1) % 10)), red);
     drag_with_mouse(screen, W, 6, W, 6);
-    for (QLabel* label : screen->meaning_labels)
-        EXPECT_EQ(colour_of(label), teal);
+    for (int i = 0; i < MatchingBoard::size; ++i)
+        EXPECT_EQ(colour_of(screen->meaning_label(i)), teal);
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score -4"));
 
     // A drag that ends outside every label leaves no green behind; a tick
     // during a drag only counts the time.
     screen->run_drag = [&](QDrag&) {
         drag_over(screen, M, home, W, 3);
-        EXPECT_EQ(colour_of(screen->meaning_labels[static_cast<size_t>(home)]), green);
+        EXPECT_EQ(colour_of(screen->meaning_label(home)), green);
         screen->clock_ticked();
     };
-    QTest::mousePress(screen->word_labels[3], Qt::LeftButton);
-    EXPECT_EQ(colour_of(screen->meaning_labels[static_cast<size_t>(home)]), teal);
+    QTest::mousePress(screen->word_label(3), Qt::LeftButton);
+    EXPECT_EQ(colour_of(screen->meaning_label(home)), teal);
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 36"));
-    EXPECT_TRUE(screen->word_labels[3]->isVisible());
+    EXPECT_TRUE(screen->word_label(3)->isVisible());
 
     // The hit, then the same drop again and drops on or from the matched labels.
     EXPECT_TRUE(drop(screen, M, home, W, 3));
@@ -481,7 +481,7 @@ TEST_F(LevelFourTest, CloseDuringADragRecordsNothing)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         alive_after_close = !screen.isNull();
     };
-    QTest::mousePress(screen->word_labels[1], Qt::LeftButton);
+    QTest::mousePress(screen->word_label(1), Qt::LeftButton);
     EXPECT_TRUE(alive_after_close);
     EXPECT_EQ(goodbyes, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -521,10 +521,10 @@ TEST_F(LevelFourTest, ControlsStandInTheirPlacesWithTheirLook)
                   c.name == "continue_button" ? QStringLiteral("Arial") : QStringLiteral("Comic Sans MS"));
     }
     EXPECT_EQ(screen->size(), QSize(640, 339));
-    EXPECT_EQ(screen->instructions_label->text(),
+    EXPECT_EQ(screen->instructions_label()->text(),
               QStringLiteral("Match a word from one column to its meaning in the other by dragging and dropping."));
-    EXPECT_EQ(screen->word_labels[0]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-    EXPECT_EQ(screen->meaning_labels[0]->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(screen->word_label(0)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(screen->meaning_label(0)->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     EXPECT_EQ(screen->continue_button()->palette().color(QPalette::Button), QColor(192, 192, 192));
 
     // Word 1's meaning of 40 characters shows whole; one too long for its
@@ -532,7 +532,7 @@ TEST_F(LevelFourTest, ControlsStandInTheirPlacesWithTheirLook)
     int k = 0;
     while (word_of(screen, k) != 1)
         ++k;
-    QLabel* meaning = screen->meaning_labels[static_cast<size_t>(meaning_label_of(screen, k))];
+    QLabel* meaning = screen->meaning_label(meaning_label_of(screen, k));
     EXPECT_EQ(meaning->text(), forty + QLatin1Char(' '));
     EXPECT_TRUE(meaning->toolTip().isEmpty());
     EXPECT_LE(meaning->fontMetrics().horizontalAdvance(meaning->text()),
@@ -544,7 +544,7 @@ TEST_F(LevelFourTest, ControlsStandInTheirPlacesWithTheirLook)
     k = 0;
     while (word_of(screen, k) != 1)
         ++k;
-    meaning = screen->meaning_labels[static_cast<size_t>(meaning_label_of(screen, k))];
+    meaning = screen->meaning_label(meaning_label_of(screen, k));
     EXPECT_TRUE(meaning->text().endsWith(QChar(0x2026))) << meaning->text().toStdString();
     EXPECT_LE(meaning->fontMetrics().horizontalAdvance(meaning->text()),
               meaning->contentsRect().width() - meaning->indent());
@@ -589,7 +589,7 @@ TEST_F(LevelFourTest, WelcomeScoresAndMenusOpenTheLevel)
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
     auto* screen = qobject_cast<LevelFourScreen*>(screens.current_screen());
     ASSERT_TRUE(screen && screen->game_started());
-    screen->clock_timer->stop();
+    screen->clock_timer()->stop();
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level Four - Matching - Word List #3 Round Number 1 of 2"));
 
     match_round(screen);

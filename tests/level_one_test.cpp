@@ -36,7 +36,7 @@ protected:
     {
         const int rc = right_choice_of(screen->current_word());
         const int pick = right ? rc - 1 : rc % 5;
-        click(screen->options->button(pick));
+        click(screen->options()->button(pick));
     }
     // Answers every question (wrong on the numbers in `missed`) and stops on "Game Over".
     void play_to_game_over(LevelOneScreen* screen, const std::set<int>& missed = {})
@@ -56,45 +56,45 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     QPointer<LevelOneScreen> screen = open(1, {3, 500});
     ASSERT_TRUE(screen && screen->game_started());
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 1 of 20"));
-    EXPECT_EQ(screen->word_label->text(), QStringLiteral("word1 (n.)"));
-    EXPECT_EQ(screen->question_label->text(), QStringLiteral("Word1 most nearly means:"));
-    EXPECT_EQ(screen->options->button(2)->text(), QStringLiteral("meaning 3 of 1"));
+    EXPECT_EQ(screen->word_label()->text(), QStringLiteral("word1 (n.)"));
+    EXPECT_EQ(screen->question_label()->text(), QStringLiteral("Word1 most nearly means:"));
+    EXPECT_EQ(screen->options()->button(2)->text(), QStringLiteral("meaning 3 of 1"));
     EXPECT_FALSE(screen->continue_button()->isVisible());
     EXPECT_FALSE(screen->score_label()->isVisible());
     EXPECT_FALSE(t.program.state.switching_screens);
 
     // Question 1, right (choice 1): the check mark 9 pixels above the option, no X.
     answer(screen, true);
-    EXPECT_TRUE(screen->options->check_mark()->isVisible());
-    EXPECT_EQ(screen->options->check_mark()->pos(), QPoint(34, 96 - 9));
-    EXPECT_FALSE(screen->options->cross()->isVisible());
-    EXPECT_EQ(screen->definition_box->toPlainText(), QStringLiteral("first line of 1  second line of 1"));
+    EXPECT_TRUE(screen->options()->check_mark()->isVisible());
+    EXPECT_EQ(screen->options()->check_mark()->pos(), QPoint(34, 96 - 9));
+    EXPECT_FALSE(screen->options()->cross()->isVisible());
+    EXPECT_EQ(screen->definition_box()->toPlainText(), QStringLiteral("first line of 1  second line of 1"));
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 5"));
     EXPECT_TRUE(screen->continue_button()->isVisible());
     EXPECT_EQ(screen->focusWidget(), screen->continue_button());
     for (int i = 0; i < AnswerOptions::count; ++i) {
-        EXPECT_FALSE(screen->options->button(i)->isEnabled());
-        EXPECT_FALSE(screen->options->button(i)->isChecked());
+        EXPECT_FALSE(screen->options()->button(i)->isEnabled());
+        EXPECT_FALSE(screen->options()->button(i)->isChecked());
     }
     // A second click counts nothing.
-    click(screen->options->button(0));
+    click(screen->options()->button(0));
     EXPECT_EQ(screen->score().shown(), 5);
 
     QTest::keyClick(screen->continue_button(), Qt::Key_Return);  // Enter continues as a click does
-    EXPECT_FALSE(screen->definition_box->isVisible());
-    EXPECT_FALSE(screen->options->check_mark()->isVisible());
+    EXPECT_FALSE(screen->definition_box()->isVisible());
+    EXPECT_FALSE(screen->options()->check_mark()->isVisible());
     EXPECT_FALSE(screen->continue_button()->isVisible());
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level One  Quiz - Multiple-Choice - Word List #1    Question 2 of 20"));
     EXPECT_EQ(screen->current_word(), 2);
-    EXPECT_TRUE(screen->options->button(0)->isEnabled());
+    EXPECT_TRUE(screen->options()->button(0)->isEnabled());
 
     // Question 2 (right choice 2), wrong pick of choice 3: X 8 above the pick, check 8 above the right one.
     answer(screen, false);
-    EXPECT_EQ(screen->options->cross()->pos(), QPoint(42, 160 - 8));
-    EXPECT_EQ(screen->options->check_mark()->pos(), QPoint(34, 128 - 8));
-    EXPECT_TRUE(screen->options->cross()->isVisible());
+    EXPECT_EQ(screen->options()->cross()->pos(), QPoint(42, 160 - 8));
+    EXPECT_EQ(screen->options()->check_mark()->pos(), QPoint(34, 128 - 8));
+    EXPECT_TRUE(screen->options()->cross()->isVisible());
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 5"));
-    EXPECT_TRUE(screen->definition_box->isVisible());
+    EXPECT_TRUE(screen->definition_box()->isVisible());
     click(screen->continue_button());
 
     for (int k = 3; k <= 20; ++k) {
@@ -103,9 +103,9 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     }
     // "Game Over": the question is gone, the score stays, nothing recorded yet.
     EXPECT_TRUE(screen->game_over_label()->isVisible());
-    EXPECT_FALSE(screen->word_label->isVisible());
-    EXPECT_FALSE(screen->question_label->isVisible());
-    EXPECT_FALSE(screen->options->button(0)->isVisible());
+    EXPECT_FALSE(screen->word_label()->isVisible());
+    EXPECT_FALSE(screen->question_label()->isVisible());
+    EXPECT_FALSE(screen->options()->button(0)->isVisible());
     EXPECT_TRUE(screen->score_label()->isVisible());
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 90"));
     EXPECT_TRUE(log_records(log_path()).isEmpty());
@@ -130,7 +130,7 @@ TEST_F(LevelOneTest, WholeGameOnWordListWithTheMouse)
     EXPECT_EQ(scores_opened, 0);
 
     // Tick word 1, clear word 3; each click hands the focus to Continue.
-    screen->focus_box->setFocus();
+    screen->focus_box()->setFocus();
     click(panel->vocab_checkbox(0));
     EXPECT_EQ(screen->focusWidget(), screen->continue_button());
     click(panel->vocab_checkbox(2));
@@ -182,9 +182,9 @@ TEST_F(LevelOneTest, ControlsStandInTheirPlacesWithTheirLook)
     EXPECT_EQ(screen->size(), QSize(640, 339));
     // Only the question shows at load.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             screen->definition_box, screen->options->check_mark(), screen->options->cross(), screen->continue_button(),
-             screen->score_label(), screen->game_over_label(), screen->marking_panel()->instructions_marking_label(),
-             screen->marking_panel()->word_list_picture_container()})
+             screen->definition_box(), screen->options()->check_mark(), screen->options()->cross(),
+             screen->continue_button(), screen->score_label(), screen->game_over_label(),
+             screen->marking_panel()->instructions_marking_label(), screen->marking_panel()->word_list_picture_container()})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
 }
 
@@ -194,7 +194,7 @@ TEST_F(LevelOneTest, RandomSetLeavesForTheScoresScreenRightAfterTheRecord)
     LevelOneScreen* screen = open(0);
     EXPECT_EQ(screen->windowTitle(),
               QStringLiteral("  Level One  Quiz - Multiple-Choice - Random Set Of 20 Words    Question 1 of 20"));
-    EXPECT_EQ(screen->word_label->text(), QStringLiteral("word421 (n.)"));
+    EXPECT_EQ(screen->word_label()->text(), QStringLiteral("word421 (n.)"));
     EXPECT_GE(t.random.reseeds, 1);
     play_to_game_over(screen);
     EXPECT_EQ(screen->words().item_word(11), 81);
@@ -420,7 +420,7 @@ TEST_F(LevelOneTest, MissingWordBankStartsNoGame)
     EXPECT_TRUE(screen->load_problem_label()->isVisible());
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_FALSE(screen->continue_button()->isVisible());
-    EXPECT_FALSE(screen->options->button(0)->isVisible());
+    EXPECT_FALSE(screen->options()->button(0)->isVisible());
     screen->option_clicked(0);
     screen->continue_clicked();
     EXPECT_TRUE(log_records(log_path()).isEmpty());

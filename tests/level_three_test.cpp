@@ -29,13 +29,13 @@ protected:
     // Grades every card with grade_of(k) and stops on "Game Over".
     void play_to_game_over(LevelThreeScreen* screen, const std::function<int(int)>& grade_of)
     {
-        if (screen->instructions_box->isVisible())
-            click(screen->close_instructions_button);
+        if (screen->instructions_box()->isVisible())
+            click(screen->close_instructions_button());
         const int count = screen->cycle()->question_count();
         for (int k = 1; k <= count; ++k) {
             ASSERT_EQ(screen->cycle()->question_number(), k);
-            click(screen->show_answer_button);
-            click(screen->grade_options[static_cast<size_t>(grade_of(k))]);
+            click(screen->show_answer_button());
+            click(screen->grade_option(grade_of(k)));
             click(screen->continue_button());
         }
         ASSERT_TRUE(screen->game_over_label()->isVisible());
@@ -54,18 +54,18 @@ TEST_F(LevelThreeTest, WholeGameOnWordListWithTheMouse)
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("  Level Three - Flip Cards - Word List #3    Question 1 of 20"));
 
     // The instructions open the game; their Continue shows the first card.
-    EXPECT_TRUE(shows(screen->instructions_box));
-    EXPECT_EQ(screen->instructions_box->toPlainText(), LevelThreeScreen::instructions());
-    EXPECT_EQ(screen->focusWidget(), screen->close_instructions_button);
-    EXPECT_FALSE(shows(screen->show_answer_button));
-    click(screen->close_instructions_button);
-    EXPECT_FALSE(shows(screen->instructions_box));
-    EXPECT_FALSE(shows(screen->close_instructions_button));
-    EXPECT_TRUE(shows(screen->show_answer_button));
-    EXPECT_EQ(screen->focusWidget(), screen->show_answer_button);
-    EXPECT_EQ(screen->word_label->text(), QStringLiteral("word41 (n.)"));
-    EXPECT_FALSE(shows(screen->definition_box));
-    EXPECT_FALSE(shows(screen->score_yourself_label));
+    EXPECT_TRUE(shows(screen->instructions_box()));
+    EXPECT_EQ(screen->instructions_box()->toPlainText(), LevelThreeScreen::instructions());
+    EXPECT_EQ(screen->focusWidget(), screen->close_instructions_button());
+    EXPECT_FALSE(shows(screen->show_answer_button()));
+    click(screen->close_instructions_button());
+    EXPECT_FALSE(shows(screen->instructions_box()));
+    EXPECT_FALSE(shows(screen->close_instructions_button()));
+    EXPECT_TRUE(shows(screen->show_answer_button()));
+    EXPECT_EQ(screen->focusWidget(), screen->show_answer_button());
+    EXPECT_EQ(screen->word_label()->text(), QStringLiteral("word41 (n.)"));
+    EXPECT_FALSE(shows(screen->definition_box()));
+    EXPECT_FALSE(shows(screen->score_yourself_label()));
 
     // Card after card: the answer with the lines run together, then the grade.
     const int grades[20] = {5, 4, 3, 5, 5, 0, 5, 5, 5, 1, 5, 5, 5, 5, 2, 5, 5, 5, 4, 5};
@@ -74,37 +74,37 @@ TEST_F(LevelThreeTest, WholeGameOnWordListWithTheMouse)
         SCOPED_TRACE(k);
         const int word = 40 + k;
         EXPECT_EQ(screen->current_word(), word);
-        EXPECT_EQ(screen->word_label->text(), QStringLiteral("word%1 (n.)").arg(word));
+        EXPECT_EQ(screen->word_label()->text(), QStringLiteral("word%1 (n.)").arg(word));
         EXPECT_EQ(screen->windowTitle(),
                   QStringLiteral("  Level Three - Flip Cards - Word List #3    Question %1 of 20").arg(k));
         EXPECT_FALSE(shows(screen->continue_button()));
-        click(screen->show_answer_button);
-        EXPECT_FALSE(shows(screen->show_answer_button));
-        EXPECT_EQ(screen->definition_box->toPlainText(),
+        click(screen->show_answer_button());
+        EXPECT_FALSE(shows(screen->show_answer_button()));
+        EXPECT_EQ(screen->definition_box()->toPlainText(),
                   QStringLiteral("first line of %1second line of %1").arg(word));
-        EXPECT_TRUE(shows(screen->definition_box));
-        EXPECT_TRUE(shows(screen->score_yourself_label));
-        for (QRadioButton* grade : screen->grade_options) {
-            EXPECT_TRUE(shows(grade));
-            EXPECT_FALSE(grade->isChecked());
+        EXPECT_TRUE(shows(screen->definition_box()));
+        EXPECT_TRUE(shows(screen->score_yourself_label()));
+        for (int g = 0; g < flip_card_grades::count; ++g) {
+            EXPECT_TRUE(shows(screen->grade_option(g)));
+            EXPECT_FALSE(screen->grade_option(g)->isChecked());
         }
-        click(screen->grade_options[static_cast<size_t>(grades[k - 1])]);
+        click(screen->grade_option(grades[k - 1]));
         total += grades[k - 1];
         EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score %1").arg(total));
         EXPECT_TRUE(shows(screen->score_label()));
-        EXPECT_FALSE(shows(screen->score_yourself_label));
-        EXPECT_FALSE(shows(screen->grade_options[0]));
-        EXPECT_TRUE(shows(screen->definition_box));  // until Continue
+        EXPECT_FALSE(shows(screen->score_yourself_label()));
+        EXPECT_FALSE(shows(screen->grade_option(0)));
+        EXPECT_TRUE(shows(screen->definition_box()));  // until Continue
         EXPECT_EQ(screen->focusWidget(), screen->continue_button());
         screen->grade_clicked(5);  // a card is graded once
         EXPECT_EQ(screen->score().shown(), total);
         click(screen->continue_button());
-        EXPECT_FALSE(shows(screen->definition_box));
+        EXPECT_FALSE(shows(screen->definition_box()));
     }
     EXPECT_EQ(total, 84);
     EXPECT_TRUE(shows(screen->game_over_label()));
     EXPECT_EQ(screen->game_over_label()->text(), QStringLiteral("Game Over"));
-    EXPECT_FALSE(shows(screen->word_label));
+    EXPECT_FALSE(shows(screen->word_label()));
     EXPECT_TRUE(records().isEmpty());
 
     click(screen->continue_button());
@@ -132,19 +132,19 @@ TEST_F(LevelThreeTest, WholeGameWithTheKeyboard)
     screen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     const auto focused = [] { return QApplication::focusWidget(); };
-    ASSERT_EQ(focused(), screen->close_instructions_button);
+    ASSERT_EQ(focused(), screen->close_instructions_button());
     QTest::keyClick(focused(), Qt::Key_Return);
     for (int k = 1; k <= 20; ++k) {
         SCOPED_TRACE(k);
-        ASSERT_EQ(focused(), screen->show_answer_button);
+        ASSERT_EQ(focused(), screen->show_answer_button());
         QTest::keyClick(focused(), k % 2 ? Qt::Key_Return : Qt::Key_Space);
         // The focus rests on grade 0, outlined, without choosing it; Down moves it, Space takes it.
-        ASSERT_EQ(focused(), screen->grade_options[0]);
+        ASSERT_EQ(focused(), screen->grade_option(0));
         EXPECT_TRUE(screen->testAttribute(Qt::WA_KeyboardFocusChange));
         const int grade = k % 6;
         for (int step = 0; step < grade; ++step)
             QTest::keyClick(focused(), Qt::Key_Down);
-        ASSERT_EQ(focused(), screen->grade_options[static_cast<size_t>(grade)]);
+        ASSERT_EQ(focused(), screen->grade_option(grade));
         EXPECT_FALSE(focused()->property("checked").toBool());
         QTest::keyClick(focused(), Qt::Key_Space);
         ASSERT_EQ(focused(), screen->continue_button());
@@ -163,7 +163,7 @@ TEST_F(LevelThreeTest, RandomSetShowsTheTwoBlocksAndNoPanel)
     LevelThreeScreen* screen = open(0);
     EXPECT_EQ(screen->windowTitle(),
               QStringLiteral("  Level Three - Flip Cards - Random Set Of 20 Words    Question 1 of 20"));
-    EXPECT_EQ(screen->word_label->text(), QStringLiteral("word421 (n.)"));
+    EXPECT_EQ(screen->word_label()->text(), QStringLiteral("word421 (n.)"));
     play_to_game_over(screen, [](int) { return 5; });
     EXPECT_EQ(screen->words().item_word(11), 81);
     click(screen->continue_button());
@@ -212,12 +212,12 @@ TEST_F(LevelThreeTest, ControlsStandInTheirPlacesWithTheirTexts)
         bool bold;
     };
     const Case cases[] = {
-        {screen->instructions_box, {40, 32, 561, 209}, 12, false},
-        {screen->close_instructions_button, {288, 256, 65, 25}, 9.75, false},
-        {screen->word_label, {40, 32, 569, 25}, 12, false},
-        {screen->show_answer_button, {40, 64, 100, 25}, 9.75, false},
-        {screen->score_yourself_label, {40, 96, 297, 25}, 9.75, true},
-        {screen->definition_box, {352, 32, 249, 241}, 9.75, false},
+        {screen->instructions_box(), {40, 32, 561, 209}, 12, false},
+        {screen->close_instructions_button(), {288, 256, 65, 25}, 9.75, false},
+        {screen->word_label(), {40, 32, 569, 25}, 12, false},
+        {screen->show_answer_button(), {40, 64, 100, 25}, 9.75, false},
+        {screen->score_yourself_label(), {40, 96, 297, 25}, 9.75, true},
+        {screen->definition_box(), {352, 32, 249, 241}, 9.75, false},
         {screen->continue_button(), {50, 264, 65, 25}, 9.75, false},
         {screen->score_label(), {122, 264, 97, 25}, 12, false},
         {screen->game_over_label(), {32, 128, 577, 73}, 36, true},
@@ -232,18 +232,18 @@ TEST_F(LevelThreeTest, ControlsStandInTheirPlacesWithTheirTexts)
                                   "3 - Correct, but missing detail", "4 - Almost perfect",    "5 - You nailed it"};
     const int widths[] = {150, 177, 200, 225, 150, 150};
     for (int g = 0; g < 6; ++g) {
-        QRadioButton* grade = screen->grade_options[static_cast<size_t>(g)];
+        QRadioButton* grade = screen->grade_option(g);
         EXPECT_EQ(grade->text(), captions[g]);
         EXPECT_EQ(grade->geometry(), QRect(48, 120 + 24 * g, widths[g], 23));
         EXPECT_EQ(grade->font().family(), QStringLiteral("Comic Sans MS"));
         EXPECT_TRUE(grade->font().bold());
         EXPECT_LE(grade->sizeHint().width(), grade->width()) << g;
     }
-    EXPECT_EQ(screen->score_yourself_label->text(), QStringLiteral("Score Your Answer On A Scale From 0 to 5"));
-    EXPECT_EQ(screen->show_answer_button->text(), QStringLiteral("Show Answer"));
-    EXPECT_EQ(screen->instructions_box->palette().color(QPalette::Text), QColor(255, 255, 0));
-    EXPECT_EQ(screen->word_label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(screen->definition_box->palette().color(QPalette::Text), QColor(255, 255, 255));
+    EXPECT_EQ(screen->score_yourself_label()->text(), QStringLiteral("Score Your Answer On A Scale From 0 to 5"));
+    EXPECT_EQ(screen->show_answer_button()->text(), QStringLiteral("Show Answer"));
+    EXPECT_EQ(screen->instructions_box()->palette().color(QPalette::Text), QColor(255, 255, 0));
+    EXPECT_EQ(screen->word_label()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    EXPECT_EQ(screen->definition_box()->palette().color(QPalette::Text), QColor(255, 255, 255));
     const QString instructions = LevelThreeScreen::instructions();
     EXPECT_TRUE(instructions.startsWith(
         QStringLiteral("Welcome to \"Level Three,\" the level on which you must mentally define words.\n\nOn this")));
@@ -258,12 +258,12 @@ TEST_F(LevelThreeTest, ShippedBankFitsTheBoard)
     ASSERT_TRUE(QFile::copy(shipped_word_bank(), t.path(QStringLiteral("all_vocabulary_a.txt"))));
     LevelThreeScreen* screen = open(1);
     ASSERT_TRUE(screen->game_started());
-    const QFontMetrics word_font(screen->word_label->font());
+    const QFontMetrics word_font(screen->word_label()->font());
     for (int w = 1; w <= WordBank::taught_words; ++w) {
         const WordEntry& card = screen->bank().entry(w);
-        screen->definition_box->setPlainText(card.definition);
-        EXPECT_LE(screen->definition_box->document()->size().height(), screen->definition_box->height()) << w;
-        EXPECT_LE(word_font.horizontalAdvance(card.word_line), screen->word_label->width()) << w;
+        screen->definition_box()->setPlainText(card.definition);
+        EXPECT_LE(screen->definition_box()->document()->size().height(), screen->definition_box()->height()) << w;
+        EXPECT_LE(word_font.horizontalAdvance(card.word_line), screen->word_label()->width()) << w;
     }
 }
 
@@ -274,7 +274,7 @@ TEST_F(LevelThreeTest, ReplayingOpensAFreshGameWithTheInstructions)
     screen->frame()->select_level(3);
     auto* again = qobject_cast<LevelThreeScreen*>(screens.current_screen());
     ASSERT_TRUE(again && again != screen);
-    EXPECT_TRUE(again->instructions_box->isVisible());
+    EXPECT_TRUE(again->instructions_box()->isVisible());
     EXPECT_EQ(again->cycle()->question_number(), 1);
     EXPECT_EQ(again->score().value(), 0.0f);
     EXPECT_TRUE(records().isEmpty());
@@ -295,8 +295,8 @@ TEST_F(LevelThreeTest, MissingWordBankLeavesOnlyTheNote)
     LevelThreeScreen* screen = open(1);
     EXPECT_FALSE(screen->game_started());
     EXPECT_TRUE(screen->load_problem_label()->isVisible());
-    EXPECT_FALSE(screen->instructions_box->isVisible());
-    EXPECT_FALSE(screen->show_answer_button->isVisible());
+    EXPECT_FALSE(screen->instructions_box()->isVisible());
+    EXPECT_FALSE(screen->show_answer_button()->isVisible());
     screen->show_answer();
     screen->grade_clicked(5);
     screen->continue_clicked();

@@ -52,11 +52,11 @@ protected:
         const int w = screen->current_word();
         SCOPED_TRACE(testing::Message() << "word " << w);
         const bool opens = w % 3 == 0;
-        EXPECT_EQ(screen->question_label->text(),
+        EXPECT_EQ(screen->question_label()->text(),
                   opens ? QStringLiteral("_____ opens this line.") : QStringLiteral("Find the _____ here."));
         std::set<QString> shown, expected;
         for (int i = 0; i < AnswerOptions::count; ++i) {
-            QRadioButton* option = screen->options->button(i);
+            QRadioButton* option = screen->options()->button(i);
             EXPECT_TRUE(option->isVisible());
             EXPECT_TRUE(option->isEnabled());
             EXPECT_FALSE(option->isChecked());
@@ -65,7 +65,7 @@ protected:
             expected.insert(opens ? QStringLiteral("W") + word.mid(1) : word);
         }
         EXPECT_EQ(shown, expected);
-        const QString right = screen->options->button(screen->question().right_option)->text();
+        const QString right = screen->options()->button(screen->question().right_option)->text();
         EXPECT_EQ(right.toLower(), quiz_word_of(w));
     }
 
@@ -80,7 +80,7 @@ protected:
             expect_question_of_its_word(screen);
             asked.push_back(screen->current_word());
             const int right = screen->question().right_option;
-            click(screen->options->button(missed.count(k) ? wrong_option(screen) : right));
+            click(screen->options()->button(missed.count(k) ? wrong_option(screen) : right));
             click(screen->continue_button());
         }
         EXPECT_TRUE(screen->game_over_label()->isVisible());
@@ -93,39 +93,39 @@ TEST_F(LevelTwoTest, WholeGameOnWordListWithTheMouse)
     LevelTwoScreen* screen = open(2, {25, 500});
     ASSERT_TRUE(screen && screen->game_started());
     EXPECT_EQ(screen->windowTitle(), LevelTwoScreen::title + QStringLiteral("Word List #2    Question 1 of 20"));
-    EXPECT_EQ(screen->focusWidget(), screen->focus_box);
+    EXPECT_EQ(screen->focusWidget(), screen->focus_box());
     EXPECT_FALSE(screen->continue_button()->isVisible());
     EXPECT_FALSE(screen->score_label()->isVisible());
     expect_question_of_its_word(screen);
 
     // A right pick: the check mark 34 pixels left of and 8 above the option, no X.
     const int right = screen->question().right_option;
-    const QPoint right_place = screen->options->button(right)->pos();
-    click(screen->options->button(right));
-    EXPECT_EQ(screen->options->check_mark()->pos(), right_place + QPoint(-34, -8));
-    EXPECT_TRUE(screen->options->check_mark()->isVisible());
-    EXPECT_FALSE(screen->options->cross()->isVisible());
+    const QPoint right_place = screen->options()->button(right)->pos();
+    click(screen->options()->button(right));
+    EXPECT_EQ(screen->options()->check_mark()->pos(), right_place + QPoint(-34, -8));
+    EXPECT_TRUE(screen->options()->check_mark()->isVisible());
+    EXPECT_FALSE(screen->options()->cross()->isVisible());
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 5"));
     EXPECT_EQ(screen->focusWidget(), screen->continue_button());
     for (int i = 0; i < AnswerOptions::count; ++i) {
-        EXPECT_FALSE(screen->options->button(i)->isEnabled());
-        EXPECT_FALSE(screen->options->button(i)->isChecked());
+        EXPECT_FALSE(screen->options()->button(i)->isEnabled());
+        EXPECT_FALSE(screen->options()->button(i)->isChecked());
     }
     screen->option_clicked(right);  // one answer per question
     EXPECT_EQ(screen->score().shown(), 5);
     std::vector<int> asked = {screen->current_word()};
     click(screen->continue_button());
-    EXPECT_FALSE(screen->options->check_mark()->isVisible());
+    EXPECT_FALSE(screen->options()->check_mark()->isVisible());
     EXPECT_EQ(screen->windowTitle(), LevelTwoScreen::title + QStringLiteral("Word List #2    Question 2 of 20"));
 
     // A wrong pick: the X 26 left of and 4 above the pick, the check mark beside the right one.
     expect_question_of_its_word(screen);
     asked.push_back(screen->current_word());
     const int wrong = wrong_option(screen);
-    click(screen->options->button(wrong));
-    EXPECT_EQ(screen->options->cross()->pos(), screen->options->button(wrong)->pos() + QPoint(-26, -4));
-    EXPECT_EQ(screen->options->check_mark()->pos(),
-              screen->options->button(screen->question().right_option)->pos() + QPoint(-34, -8));
+    click(screen->options()->button(wrong));
+    EXPECT_EQ(screen->options()->cross()->pos(), screen->options()->button(wrong)->pos() + QPoint(-26, -4));
+    EXPECT_EQ(screen->options()->check_mark()->pos(),
+              screen->options()->button(screen->question().right_option)->pos() + QPoint(-34, -8));
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 5"));
     click(screen->continue_button());
 
@@ -135,7 +135,7 @@ TEST_F(LevelTwoTest, WholeGameOnWordListWithTheMouse)
         expect_question_of_its_word(screen);
         asked.push_back(screen->current_word());
         right_options.insert(screen->question().right_option);
-        click(screen->options->button(k == 7 ? wrong_option(screen) : screen->question().right_option));
+        click(screen->options()->button(k == 7 ? wrong_option(screen) : screen->question().right_option));
         click(screen->continue_button());
     }
     EXPECT_EQ(std::set<int>(asked.begin(), asked.end()).size(), 20u);
@@ -145,8 +145,8 @@ TEST_F(LevelTwoTest, WholeGameOnWordListWithTheMouse)
     EXPECT_GT(right_options.size(), 1u);  // a new arrangement for every question
 
     EXPECT_TRUE(screen->game_over_label()->isVisible());
-    EXPECT_FALSE(screen->question_label->isVisible());
-    EXPECT_FALSE(screen->options->button(0)->isVisible());
+    EXPECT_FALSE(screen->question_label()->isVisible());
+    EXPECT_FALSE(screen->options()->button(0)->isVisible());
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 90"));
     EXPECT_TRUE(records().isEmpty());
 
@@ -181,11 +181,11 @@ TEST_F(LevelTwoTest, WholeGameWithTheKeyboard)
     const auto focused = [] { return QApplication::focusWidget(); };
     for (int k = 1; k <= 20; ++k) {
         SCOPED_TRACE(k);
-        ASSERT_EQ(focused(), screen->focus_box);
+        ASSERT_EQ(focused(), screen->focus_box());
         QTest::keyClick(focused(), Qt::Key_Tab);  // into the options, choosing nothing
-        ASSERT_NE(screen->options->button(0)->group(), nullptr);
+        ASSERT_NE(screen->options()->button(0)->group(), nullptr);
         const int target = k % 4 == 0 ? wrong_option(screen) : screen->question().right_option;
-        QWidget* goal = screen->options->button(target);
+        QWidget* goal = screen->options()->button(target);
         // The arrow keys move the focus among the options.
         for (int step = 0; step < 8 && focused() != goal; ++step) {
             QWidget* from = focused();
@@ -195,7 +195,7 @@ TEST_F(LevelTwoTest, WholeGameWithTheKeyboard)
                                                         : Qt::Key_Up;
             QTest::keyClick(from, key);
             for (int i = 0; i < AnswerOptions::count; ++i)
-                ASSERT_FALSE(screen->options->button(i)->isChecked());
+                ASSERT_FALSE(screen->options()->button(i)->isChecked());
         }
         ASSERT_EQ(focused(), goal);
         QTest::keyClick(goal, Qt::Key_Space);
@@ -257,15 +257,15 @@ TEST_F(LevelTwoTest, MarkedWordsScoreInFractionsAndReachTheLastEntries)
 TEST_F(LevelTwoTest, SoundCuesOnlyWhileSoundIsOn)
 {
     LevelTwoScreen* screen = open(7);
-    click(screen->options->button(wrong_option(screen)));
+    click(screen->options()->button(wrong_option(screen)));
     click(screen->continue_button());
-    click(screen->options->button(screen->question().right_option));
+    click(screen->options()->button(screen->question().right_option));
     click(screen->continue_button());
     ASSERT_EQ(t.cues.played.size(), 2u);
     EXPECT_EQ(t.cues.played[0], Cue::error);
     EXPECT_NE(t.cues.played[1], Cue::error);
     screen->frame()->select_sound(1);
-    click(screen->options->button(screen->question().right_option));
+    click(screen->options()->button(screen->question().right_option));
     EXPECT_EQ(t.cues.played.size(), 2u);
 }
 
@@ -283,13 +283,13 @@ TEST_F(LevelTwoTest, ControlsStandInTheirPlacesWithTheirLook)
     };
     const QString comic = QStringLiteral("Comic Sans MS");
     const Case cases[] = {
-        {screen->question_label, {48, 32, 553, 121}, comic, 12, false},
-        {screen->options->button(0), {152, 168, 160, 23}, comic, 12, false},
-        {screen->options->button(2), {152, 216, 160, 23}, comic, 12, false},
-        {screen->options->button(3), {320, 168, 170, 23}, comic, 12, false},
-        {screen->options->button(4), {320, 192, 170, 23}, comic, 12, false},
-        {screen->options->check_mark(), {112, 168, 32, 32}, "", 0, false},
-        {screen->options->cross(), {120, 216, 25, 30}, "Arial", 21.75, false},
+        {screen->question_label(), {48, 32, 553, 121}, comic, 12, false},
+        {screen->options()->button(0), {152, 168, 160, 23}, comic, 12, false},
+        {screen->options()->button(2), {152, 216, 160, 23}, comic, 12, false},
+        {screen->options()->button(3), {320, 168, 170, 23}, comic, 12, false},
+        {screen->options()->button(4), {320, 192, 170, 23}, comic, 12, false},
+        {screen->options()->check_mark(), {112, 168, 32, 32}, "", 0, false},
+        {screen->options()->cross(), {120, 216, 25, 30}, "Arial", 21.75, false},
         {screen->score_label(), {395, 222, 97, 25}, comic, 12, false},
         {screen->continue_button(), {323, 222, 65, 25}, "MS Sans Serif", 9.75, false},
         {screen->game_over_label(), {32, 125, 577, 73}, comic, 36, true},
@@ -303,9 +303,9 @@ TEST_F(LevelTwoTest, ControlsStandInTheirPlacesWithTheirLook)
         EXPECT_DOUBLE_EQ(c.control->font().pointSizeF(), c.points);
         EXPECT_EQ(c.control->font().bold(), c.bold);
     }
-    EXPECT_TRUE(screen->question_label->wordWrap());
-    EXPECT_EQ(screen->question_label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-    EXPECT_EQ(screen->options->cross()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(screen->question_label()->wordWrap());
+    EXPECT_EQ(screen->question_label()->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(screen->options()->cross()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(screen->score_label()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     EXPECT_EQ(screen->continue_button()->palette().color(QPalette::Button), QColor(192, 192, 192));
     EXPECT_EQ(screen->size(), QSize(640, 339));
@@ -321,14 +321,14 @@ TEST_F(LevelTwoTest, ShippedBankFitsTheBoard)
     LevelTwoScreen* screen = open(1);
     ASSERT_TRUE(screen->game_started());
     const WordBank& bank = screen->bank();
-    const QFontMetrics question_font(screen->question_label->font());
+    const QFontMetrics question_font(screen->question_label()->font());
     for (int w = 1; w <= WordBank::max_bank_records; ++w) {
         const QString line = definition_choices::question_text(bank.entry(w).definition);
-        EXPECT_LE(question_font.boundingRect(QRect(0, 0, screen->question_label->width(), 1000), Qt::TextWordWrap, line)
+        EXPECT_LE(question_font.boundingRect(QRect(0, 0, screen->question_label()->width(), 1000), Qt::TextWordWrap, line)
                       .height(),
-                  screen->question_label->height())
+                  screen->question_label()->height())
             << w;
-        QRadioButton* option = screen->options->button(2);
+        QRadioButton* option = screen->options()->button(2);
         option->setText(definition_choices::choice_caption(bank.entry(w).word_line, QStringLiteral("_")));
         EXPECT_LE(option->sizeHint().width(), option->width()) << w;
     }
@@ -338,7 +338,7 @@ TEST_F(LevelTwoTest, UnmarkAllWordsMidGameStartsAgainWithNothingRecorded)
 {
     LevelTwoScreen* screen = open(5, {3, 90, 700});
     for (int k = 1; k <= 4; ++k) {
-        click(screen->options->button(screen->question().right_option));
+        click(screen->options()->button(screen->question().right_option));
         click(screen->continue_button());
     }
     screen->frame()->item(QStringLiteral("unmark_menu"))->trigger();
@@ -368,11 +368,11 @@ TEST_F(LevelTwoTest, ShortWordBankLeavesMissingChoicesEmptyAndOutOfReach)
     ASSERT_TRUE(screen->game_started());
     const int right = screen->question().right_option;
     for (int i = 0; i < AnswerOptions::count; ++i) {
-        QRadioButton* option = screen->options->button(i);
+        QRadioButton* option = screen->options()->button(i);
         EXPECT_EQ(option->isEnabled(), i == right) << i;
         EXPECT_EQ(option->text().isEmpty(), i != right) << i;
     }
-    click(screen->options->button(right));
+    click(screen->options()->button(right));
     EXPECT_EQ(screen->score_label()->text(), QStringLiteral("Score 100"));
 }
 

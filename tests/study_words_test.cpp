@@ -117,7 +117,7 @@ protected:
         const QString pdf = t.path(file);
         screen->printer().set_ask_pdf_path([pdf](QWidget*, const QString&, const QString&) { return pdf; });
         t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
-        click(screen->print_button);
+        click(screen->print_button());
         return pdf_lines(pdf);
     }
     static QStringList as_read_lines(const PrintedText& printed)
@@ -137,7 +137,7 @@ TEST_F(StudyWordsTest, AWholeSessionOnAWordListEndsOnTheWelcomeScreen)
     const QString caption = QStringLiteral("  Study Words - Word List #2");
     MarkingPanel* panel = screen->marking_panel();
     EXPECT_EQ(screen->score_label(), nullptr);
-    EXPECT_TRUE(screen->print_button->isVisible());
+    EXPECT_TRUE(screen->print_button()->isVisible());
     EXPECT_TRUE(screen->continue_button()->isVisible());
     EXPECT_EQ(screen->focusWidget(), screen->continue_button());
 
@@ -146,23 +146,23 @@ TEST_F(StudyWordsTest, AWholeSessionOnAWordListEndsOnTheWelcomeScreen)
         const int word = 20 + k;
         EXPECT_EQ(screen->windowTitle(), caption);
         EXPECT_EQ(screen->current_word(), word);
-        EXPECT_EQ(screen->word_number_label->text(), QStringLiteral("Word Number %1 of 20").arg(k));
-        EXPECT_EQ(screen->word_label->text(), QStringLiteral("word%1 (n.)").arg(word));
-        EXPECT_EQ(screen->definition_label->text(),
+        EXPECT_EQ(screen->word_number_label()->text(), QStringLiteral("Word Number %1 of 20").arg(k));
+        EXPECT_EQ(screen->word_label()->text(), QStringLiteral("word%1 (n.)").arg(word));
+        EXPECT_EQ(screen->definition_label()->text(),
                   QStringLiteral("first line of %1  second line of %1").arg(word));
         EXPECT_EQ(panel->vocab_checkbox(k - 1)->text(), QStringLiteral("word%1").arg(word));
         EXPECT_EQ(panel->vocab_checkbox(k - 1)->isChecked(), word == 23);
-        EXPECT_EQ(screen->print_button->isVisible(), k == 1);
+        EXPECT_EQ(screen->print_button()->isVisible(), k == 1);
         QTest::keyClick(screen->continue_button(), Qt::Key_Return);  // Enter moves on as a click does
     }
 
     // "Study Session Over": the word, its number and its definition gone.
     EXPECT_TRUE(screen->game_over_label()->isVisible());
     EXPECT_EQ(screen->game_over_label()->text(), "Study Session Over");
-    EXPECT_FALSE(screen->word_label->isVisible());
-    EXPECT_FALSE(screen->word_number_label->isVisible());
-    EXPECT_FALSE(screen->definition_label->isVisible());
-    EXPECT_FALSE(screen->print_button->isVisible());
+    EXPECT_FALSE(screen->word_label()->isVisible());
+    EXPECT_FALSE(screen->word_number_label()->isVisible());
+    EXPECT_FALSE(screen->definition_label()->isVisible());
+    EXPECT_FALSE(screen->print_button()->isVisible());
 
     // The panel, with no word in red and Continue where it was.
     click(screen->continue_button());
@@ -210,7 +210,7 @@ TEST_F(StudyWordsTest, RandomSetAndMarkedWordsGoStraightBackAfterTheSessionIsOve
             expected.assign(screen->words().random_set().begin() + 1, screen->words().random_set().end());
         std::vector<int> shown;
         for (int k = 1; k <= count; ++k) {
-            EXPECT_EQ(screen->word_number_label->text(), QStringLiteral("Word Number %1 of %2").arg(k).arg(count));
+            EXPECT_EQ(screen->word_number_label()->text(), QStringLiteral("Word Number %1 of %2").arg(k).arg(count));
             shown.push_back(screen->current_word());
             click(screen->continue_button());
         }
@@ -233,7 +233,7 @@ TEST_F(StudyWordsTest, NoMarkedWordsStudiesWordListOneAndSaysSo)
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_TRUE(t.prompt.asked[0].text.contains("no marked words"));
     EXPECT_EQ(screen->windowTitle(), "  Study Words - Word List #1");
-    EXPECT_EQ(screen->word_label->text(), "word1 (n.)");
+    EXPECT_EQ(screen->word_label()->text(), "word1 (n.)");
 }
 
 TEST_F(StudyWordsTest, ClosingWhileTheSessionIsOverOrThePanelShowsSavesNothing)
@@ -263,12 +263,12 @@ TEST_F(StudyWordsTest, PrintingLeavesTheWordOnShowAndThePanelAsTheyWere)
     EXPECT_EQ(printed[1], "first line of 101 second line of 101");
     EXPECT_EQ(printed[38], "Word #20 word120 (n.)");
     EXPECT_EQ(screen->current_word(), 101);
-    EXPECT_EQ(screen->word_number_label->text(), "Word Number 1 of 20");
+    EXPECT_EQ(screen->word_number_label()->text(), "Word Number 1 of 20");
 
     click(screen->continue_button());
     EXPECT_EQ(screen->current_word(), 102);
     EXPECT_EQ(screen->marking_panel()->vocab_checkbox(1)->text(), "word102");
-    EXPECT_FALSE(screen->print_button->isVisible());
+    EXPECT_FALSE(screen->print_button()->isVisible());
 }
 
 TEST_F(StudyWordsTest, WithoutAPrinterTheWordListIsOfferedAsAPdfWithBoldWordLines)
@@ -284,7 +284,7 @@ TEST_F(StudyWordsTest, WithoutAPrinterTheWordListIsOfferedAsAPdfWithBoldWordLine
         return pdf;
     });
     t.prompt.answers = {QMessageBox::No};
-    click(screen->print_button);
+    click(screen->print_button());
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_EQ(t.prompt.asked[0].text,
               "There is no printer set up on this computer, so the word list cannot be printed.\n\n"
@@ -292,7 +292,7 @@ TEST_F(StudyWordsTest, WithoutAPrinterTheWordListIsOfferedAsAPdfWithBoldWordLine
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
     t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
-    click(screen->print_button);
+    click(screen->print_button());
     EXPECT_EQ(title, "Save Word List As PDF");
     EXPECT_EQ(QFileInfo(suggested).fileName(), "Study Words - Random Set Of 20 Words.pdf");
     ASSERT_EQ(t.prompt.asked.size(), 3u);
@@ -385,7 +385,7 @@ TEST_F(StudyWordsTest, ControlsStandInTheirPlacesWithTheirLook)
         {"word_list_picture_container", {232, 32, 337, 249}, "", 0, false, QColor()},
     });
     EXPECT_EQ(screen->size(), QSize(640, 337));
-    EXPECT_TRUE(screen->definition_label->wordWrap());
+    EXPECT_TRUE(screen->definition_label()->wordWrap());
     EXPECT_FALSE(screen->game_over_label()->isVisible());
 }
 

@@ -25,60 +25,60 @@ LevelFiveScreen::LevelFiveScreen(Program& program)
     setObjectName(QStringLiteral("level_five_screen"));
     QWidget* screen = area();
 
-    instructions_label = make_label(screen, QStringLiteral("instructions_label"), memorising_instructions,
+    instructions_label_ = make_label(screen, QStringLiteral("instructions_label"), memorising_instructions,
                                     comic_sans(12), yellow);
-    instructions_label->setGeometry(40, 37, 385, 148);
-    instructions_label->setWordWrap(true);
-    instructions_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    instructions_label_->setGeometry(40, 37, 385, 148);
+    instructions_label_->setWordWrap(true);
+    instructions_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    memorising_list = new QListWidget(screen);
-    memorising_list->setObjectName(QStringLiteral("memorising_list"));
-    memorising_list->setGeometry(464, 42, 129, 232);
-    memorising_list->setFont(comic_sans(12));
-    memorising_list->setAccessibleName(QStringLiteral("Words to memorise"));
-    colour_text_box(memorising_list, white);
+    memorising_list_ = new QListWidget(screen);
+    memorising_list_->setObjectName(QStringLiteral("memorising_list"));
+    memorising_list_->setGeometry(464, 42, 129, 232);
+    memorising_list_->setFont(comic_sans(12));
+    memorising_list_->setAccessibleName(QStringLiteral("Words to memorise"));
+    colour_text_box(memorising_list_, white);
 
-    start_round_button = make_button(screen, QStringLiteral("start_round_button"), QStringLiteral("Continue"),
+    start_round_button_ = make_button(screen, QStringLiteral("start_round_button"), QStringLiteral("Continue"),
                                      ms_sans_serif(9.75));
-    start_round_button->setGeometry(40, 181, 65, 25);
-    start_round_button->setAutoDefault(true);
-    connect(start_round_button, &QPushButton::clicked, this, &LevelFiveScreen::start_round);
+    start_round_button_->setGeometry(40, 181, 65, 25);
+    start_round_button_->setAutoDefault(true);
+    connect(start_round_button_, &QPushButton::clicked, this, &LevelFiveScreen::start_round);
 
-    question_label = make_label(screen, QStringLiteral("question_label"), QString(), comic_sans(12), white);
-    question_label->setGeometry(40, 37, 553, 166);
-    question_label->setWordWrap(true);
-    question_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    question_label_ = make_label(screen, QStringLiteral("question_label"), QString(), comic_sans(12), white);
+    question_label_->setGeometry(40, 37, 553, 166);
+    question_label_->setWordWrap(true);
+    question_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    answer_instructions_label = make_label(screen, QStringLiteral("answer_instructions_label"), answer_instructions,
+    answer_instructions_label_ = make_label(screen, QStringLiteral("answer_instructions_label"), answer_instructions,
                                            comic_sans(12), yellow);
-    answer_instructions_label->setGeometry(40, 220, 441, 25);
+    answer_instructions_label_->setGeometry(40, 220, 441, 25);
 
-    answer_box = new QLineEdit(screen);
-    answer_box->setObjectName(QStringLiteral("answer_box"));
-    answer_box->setGeometry(64, 253, 121, 27);
-    answer_box->setFont(comic_sans(9.75, true));
-    answer_box->setAccessibleName(QStringLiteral("Your answer"));
-    colour_text_box(answer_box, white);
-    connect(answer_box, &QLineEdit::returnPressed, this, &LevelFiveScreen::submit_answer);
+    answer_box_ = new QLineEdit(screen);
+    answer_box_->setObjectName(QStringLiteral("answer_box"));
+    answer_box_->setGeometry(64, 253, 121, 27);
+    answer_box_->setFont(comic_sans(9.75, true));
+    answer_box_->setAccessibleName(QStringLiteral("Your answer"));
+    colour_text_box(answer_box_, white);
+    connect(answer_box_, &QLineEdit::returnPressed, this, &LevelFiveScreen::submit_answer);
 
-    submit_button = make_button(screen, QStringLiteral("submit_button"), QStringLiteral("OK"), ms_sans_serif(9.75));
-    submit_button->setGeometry(192, 254, 45, 25);
-    submit_button->setAutoDefault(true);
-    connect(submit_button, &QPushButton::clicked, this, &LevelFiveScreen::submit_answer);
+    submit_button_ = make_button(screen, QStringLiteral("submit_button"), QStringLiteral("OK"), ms_sans_serif(9.75));
+    submit_button_->setGeometry(192, 254, 45, 25);
+    submit_button_->setAutoDefault(true);
+    connect(submit_button_, &QPushButton::clicked, this, &LevelFiveScreen::submit_answer);
 
-    correct_image = new QLabel(screen);
-    correct_image->setObjectName(QStringLiteral("correct_image"));
-    correct_image->setPixmap(QPixmap(check_mark_picture).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    correct_image->setAttribute(Qt::WA_TranslucentBackground);
-    correct_image->setGeometry(32, 245, 32, 32);
-    correct_image->setAccessibleName(QStringLiteral("Right answer"));
+    correct_image_ = new QLabel(screen);
+    correct_image_->setObjectName(QStringLiteral("correct_image"));
+    correct_image_->setPixmap(QPixmap(check_mark_picture).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    correct_image_->setAttribute(Qt::WA_TranslucentBackground);
+    correct_image_->setGeometry(32, 245, 32, 32);
+    correct_image_->setAccessibleName(QStringLiteral("Right answer"));
 
-    incorrect_label = make_label(screen, QStringLiteral("incorrect_label"), QStringLiteral("X"), arial(21.75), red);
-    incorrect_label->setGeometry(40, 248, 25, 30);
-    incorrect_label->setAccessibleName(QStringLiteral("Wrong answer"));
+    incorrect_label_ = make_label(screen, QStringLiteral("incorrect_label"), QStringLiteral("X"), arial(21.75), red);
+    incorrect_label_->setGeometry(40, 248, 25, 30);
+    incorrect_label_->setAccessibleName(QStringLiteral("Wrong answer"));
 
-    correct_answer_label = make_label(screen, QStringLiteral("correct_answer_label"), QString(), comic_sans(12), yellow);
-    correct_answer_label->setGeometry(192, 253, 257, 25);
+    correct_answer_label_ = make_label(screen, QStringLiteral("correct_answer_label"), QString(), comic_sans(12), yellow);
+    correct_answer_label_->setGeometry(192, 253, 257, 25);
 
     score_label()->setGeometry(526, 253, 89, 25);
     continue_button()->setFont(ms_sans_serif(9.75));
@@ -86,9 +86,9 @@ LevelFiveScreen::LevelFiveScreen(Program& program)
     continue_button()->setGeometry(454, 254, 65, 25);
     game_over_label()->setGeometry(176, 128, 295, 73);
 
-    for (QWidget* hidden : std::initializer_list<QWidget*>{question_label, answer_instructions_label, answer_box,
-                                                           submit_button, correct_image, incorrect_label,
-                                                           correct_answer_label})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{question_label_, answer_instructions_label_, answer_box_,
+                                                           submit_button_, correct_image_, incorrect_label_,
+                                                           correct_answer_label_})
         hidden->hide();
     load();
     if (game_started())
@@ -115,9 +115,9 @@ QString LevelFiveScreen::marking_caption(int word) const { return entry(word).wo
 
 void LevelFiveScreen::show_item()
 {
-    question_label->setText(type_in_quiz::question_text(entry(current_word()).definition));
-    answer_box->clear();
-    answer_box->setReadOnly(false);
+    question_label_->setText(type_in_quiz::question_text(entry(current_word()).definition));
+    answer_box_->clear();
+    answer_box_->setReadOnly(false);
     if (memorising_)
         show_memorising_step();
     else
@@ -130,28 +130,28 @@ void LevelFiveScreen::show_memorising_step()
     const int first = levels::round_size * (round_number() - 1) + 1;
     for (int k = first; k < first + levels::round_size; ++k)
         round_words << entry(words().item_word(k)).word_line;
-    memorising_list->clear();
-    memorising_list->addItems(type_in_quiz::memorising_list(round_words));
+    memorising_list_->clear();
+    memorising_list_->addItems(type_in_quiz::memorising_list(round_words));
 
-    for (QWidget* question_part : std::initializer_list<QWidget*>{question_label, answer_instructions_label,
-                                                                  answer_box, submit_button})
+    for (QWidget* question_part : std::initializer_list<QWidget*>{question_label_, answer_instructions_label_,
+                                                                  answer_box_, submit_button_})
         question_part->hide();
-    instructions_label->show();
-    memorising_list->show();
-    start_round_button->show();
-    start_round_button->setFocus();
+    instructions_label_->show();
+    memorising_list_->show();
+    start_round_button_->show();
+    start_round_button_->setFocus();
 }
 
 void LevelFiveScreen::show_question_step()
 {
-    instructions_label->hide();
-    memorising_list->hide();
-    start_round_button->hide();
-    question_label->show();
-    answer_instructions_label->show();
-    answer_box->show();
-    submit_button->show();
-    answer_box->setFocus();
+    instructions_label_->hide();
+    memorising_list_->hide();
+    start_round_button_->hide();
+    question_label_->show();
+    answer_instructions_label_->show();
+    answer_box_->show();
+    submit_button_->show();
+    answer_box_->setFocus();
 }
 
 void LevelFiveScreen::start_round()
@@ -167,35 +167,35 @@ void LevelFiveScreen::submit_answer()
 {
     if (!cycle() || memorising_ || !cycle()->waits_for_answer())
         return;
-    submit_button->hide();
-    answer_instructions_label->hide();
+    submit_button_->hide();
+    answer_instructions_label_->hide();
     // The typed word stays in view but can no longer be changed.
-    answer_box->setReadOnly(true);
+    answer_box_->setReadOnly(true);
     const QString& word = entry(current_word()).word_line;
-    const bool right = type_in_quiz::is_right_answer(answer_box->text(), word);
+    const bool right = type_in_quiz::is_right_answer(answer_box_->text(), word);
     if (right) {
-        correct_image->show();
+        correct_image_->show();
     } else {
-        correct_answer_label->setText(type_in_quiz::correct_answer_text(word));
-        correct_answer_label->show();
-        incorrect_label->show();
+        correct_answer_label_->setText(type_in_quiz::correct_answer_text(word));
+        correct_answer_label_->show();
+        incorrect_label_->show();
     }
     take_answer(right);
 }
 
 void LevelFiveScreen::hide_feedback()
 {
-    correct_image->hide();
-    incorrect_label->hide();
-    correct_answer_label->hide();
-    answer_box->setReadOnly(false);
+    correct_image_->hide();
+    incorrect_label_->hide();
+    correct_answer_label_->hide();
+    answer_box_->setReadOnly(false);
 }
 
 void LevelFiveScreen::hide_item()
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{instructions_label, memorising_list, start_round_button,
-                                                            question_label, answer_instructions_label, answer_box,
-                                                            submit_button})
+    for (QWidget* control : std::initializer_list<QWidget*>{instructions_label_, memorising_list_, start_round_button_,
+                                                            question_label_, answer_instructions_label_, answer_box_,
+                                                            submit_button_})
         control->hide();
 }
 

@@ -24,19 +24,17 @@ public:
     static inline const QString answer_instructions =
         QStringLiteral("Type-in the word that best fills-in the blank(s).");
 
-    // The memorising step.
-    QLabel* instructions_label = nullptr;
-    QListWidget* memorising_list = nullptr;
-    QPushButton* start_round_button = nullptr;
-    // The question step.
-    QLabel* question_label = nullptr;
-    QLabel* answer_instructions_label = nullptr;
-    QLineEdit* answer_box = nullptr;
-    QPushButton* submit_button = nullptr;
-    // The feedback on an answer.
-    QLabel* correct_image = nullptr;
-    QLabel* incorrect_label = nullptr;
-    QLabel* correct_answer_label = nullptr;
+    // The controls, for tests (each also has its object name).
+    QLabel* instructions_label() const { return instructions_label_; }
+    QListWidget* memorising_list() const { return memorising_list_; }
+    QPushButton* start_round_button() const { return start_round_button_; }
+    QLabel* question_label() const { return question_label_; }
+    QLabel* answer_instructions_label() const { return answer_instructions_label_; }
+    QLineEdit* answer_box() const { return answer_box_; }
+    QPushButton* submit_button() const { return submit_button_; }
+    QLabel* correct_image() const { return correct_image_; }
+    QLabel* incorrect_label() const { return incorrect_label_; }
+    QLabel* correct_answer_label() const { return correct_answer_label_; }
 
     // True while a round's words are shown to memorise.
     bool memorising() const { return memorising_; }
@@ -62,5 +60,18 @@ private:
     void show_question_step();
     void fill_round_marking_boxes();
 
+    // The memorising step.
+    QLabel* instructions_label_ = nullptr;
+    QListWidget* memorising_list_ = nullptr;
+    QPushButton* start_round_button_ = nullptr;
+    // The question step.
+    QLabel* question_label_ = nullptr;
+    QLabel* answer_instructions_label_ = nullptr;
+    QLineEdit* answer_box_ = nullptr;
+    QPushButton* submit_button_ = nullptr;
+    // The feedback on an answer.
+    QLabel* correct_image_ = nullptr;
+    QLabel* incorrect_label_ = nullptr;
+    QLabel* correct_answer_label_ = nullptr;
     bool memorising_ = true;
 };

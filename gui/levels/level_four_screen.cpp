@@ -92,27 +92,27 @@ LevelFourScreen::LevelFourScreen(Program& program)
     screen->setAcceptDrops(true);
     screen->installEventFilter(this);
 
-    instructions_label = make_label(screen, QStringLiteral("instructions_label"),
+    instructions_label_ = make_label(screen, QStringLiteral("instructions_label"),
                                     QStringLiteral("Match a word from one column to its meaning in the other by "
                                                    "dragging and dropping."),
                                     comic_sans(12), yellow);
-    instructions_label->setGeometry(twips_rect(600, 525, 1815, 2175));
-    instructions_label->setWordWrap(true);
-    instructions_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    instructions_label_->setGeometry(twips_rect(600, 525, 1815, 2175));
+    instructions_label_->setWordWrap(true);
+    instructions_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     for (int i = 0; i < MatchingBoard::size; ++i) {
         const int top = first_row_top + row_step * row_of_label(i);
         const size_t at = static_cast<size_t>(i);
-        word_labels[at] = make_board_label(screen, QStringLiteral("word_label_%1").arg(i), white,
+        word_labels_[at] = make_board_label(screen, QStringLiteral("word_label_%1").arg(i), white,
                                            twips_rect(word_left, top, word_width, label_height));
-        meaning_labels[at] = make_board_label(screen, QStringLiteral("meaning_label_%1").arg(i), yellow,
+        meaning_labels_[at] = make_board_label(screen, QStringLiteral("meaning_label_%1").arg(i), yellow,
                                               twips_rect(meaning_left, top, meaning_width, label_height));
-        word_labels[at]->installEventFilter(this);
-        meaning_labels[at]->installEventFilter(this);
+        word_labels_[at]->installEventFilter(this);
+        meaning_labels_[at]->installEventFilter(this);
     }
 
-    time_label = make_label(screen, QStringLiteral("time_label"), QStringLiteral("Time Bonus 20"), comic_sans(12));
-    time_label->setGeometry(twips_rect(600, 3000, 1695, 375));
+    time_label_ = make_label(screen, QStringLiteral("time_label"), QStringLiteral("Time Bonus 20"), comic_sans(12));
+    time_label_->setGeometry(twips_rect(600, 3000, 1695, 375));
 
     continue_button()->setFont(arial(9.75));
     continue_button()->setGeometry(twips_rect(600, 3480, 975, 375));
@@ -126,14 +126,14 @@ LevelFourScreen::LevelFourScreen(Program& program)
     score_label()->show();
     game_over_label()->setGeometry(twips_rect(480, 1800, 8655, 1095));
 
-    clock_timer = new QTimer(this);
-    clock_timer->setObjectName(QStringLiteral("clock_timer"));
-    clock_timer->setInterval(clock_interval_ms);
-    connect(clock_timer, &QTimer::timeout, this, &LevelFourScreen::clock_ticked);
+    clock_timer_ = new QTimer(this);
+    clock_timer_->setObjectName(QStringLiteral("clock_timer"));
+    clock_timer_->setInterval(clock_interval_ms);
+    connect(clock_timer_, &QTimer::timeout, this, &LevelFourScreen::clock_ticked);
 
     load();
     if (game_started())
-        clock_timer->start();
+        clock_timer_->start();
 }
 
 LevelFourScreen::~LevelFourScreen() = default;
@@ -142,7 +142,7 @@ QLabel* LevelFourScreen::board_label(Column column, int i) const
 {
     if (i < 0 || i >= MatchingBoard::size)
         return nullptr;
-    return (column == Column::words ? word_labels : meaning_labels)[static_cast<size_t>(i)];
+    return (column == Column::words ? word_labels_ : meaning_labels_)[static_cast<size_t>(i)];
 }
 
 QString LevelFourScreen::item_caption(int round) const
@@ -168,9 +168,9 @@ void LevelFourScreen::show_item()
 
 void LevelFourScreen::hide_item()
 {
-    for (QLabel* label : word_labels)
+    for (QLabel* label : word_labels_)
         label->hide();
-    for (QLabel* label : meaning_labels)
+    for (QLabel* label : meaning_labels_)
         label->hide();
 }
 
@@ -259,7 +259,7 @@ void LevelFourScreen::clock_ticked()
     if (elapsed_seconds_ < most_elapsed_seconds)
         ++elapsed_seconds_;
     time_bonus_ = matching::time_bonus(elapsed_seconds_, cycle()->question_count());
-    time_label->setText(QStringLiteral("Time Bonus ") + QString::number(time_bonus_));
+    time_label_->setText(QStringLiteral("Time Bonus ") + QString::number(time_bonus_));
     show_match_score();
 }
 
@@ -390,7 +390,7 @@ bool LevelFourScreen::handle_drag_event(QObject* watched, QDropEvent* event)
 // first; the screen goes once the press that started the drag has returned.
 void LevelFourScreen::closeEvent(QCloseEvent* event)
 {
-    clock_timer->stop();
+    clock_timer_->stop();
     if (dragging_) {
         if (testAttribute(Qt::WA_DeleteOnClose)) {
             setAttribute(Qt::WA_DeleteOnClose, false);

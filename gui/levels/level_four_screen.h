@@ -33,12 +33,12 @@ public:
 
     static constexpr int clock_interval_ms = 1000;
 
-    QLabel* instructions_label = nullptr;
-    std::array<QLabel*, MatchingBoard::size> word_labels{};
-    std::array<QLabel*, MatchingBoard::size> meaning_labels{};
-    QLabel* time_label = nullptr;
-    // One tick a second from the load until the screen closes; each runs clock_ticked().
-    QTimer* clock_timer = nullptr;
+    // The controls, for tests (each also has its object name).
+    QLabel* instructions_label() const { return instructions_label_; }
+    QLabel* word_label(int i) const { return word_labels_.at(static_cast<size_t>(i)); }
+    QLabel* meaning_label(int i) const { return meaning_labels_.at(static_cast<size_t>(i)); }
+    QLabel* time_label() const { return time_label_; }
+    QTimer* clock_timer() const { return clock_timer_; }
 
     const MatchingBoard& board() const { return board_; }
     QLabel* board_label(Column column, int i) const;
@@ -84,6 +84,12 @@ private:
     void show_match_score();
     void start_drag(QLabel* label, Column column, int i, const QPoint& hot_spot);
 
+    QLabel* instructions_label_ = nullptr;
+    std::array<QLabel*, MatchingBoard::size> word_labels_{};
+    std::array<QLabel*, MatchingBoard::size> meaning_labels_{};
+    QLabel* time_label_ = nullptr;
+    // One tick a second from the load until the screen closes; each runs clock_ticked().
+    QTimer* clock_timer_ = nullptr;
     MatchingBoard board_;
     int elapsed_seconds_ = 0;
     int time_bonus_ = 0;

@@ -37,22 +37,22 @@ LevelOneScreen::LevelOneScreen(Program& program)
     setObjectName(QStringLiteral("level_one_screen"));
     QWidget* screen = area();
 
-    word_label = make_label(screen, QStringLiteral("word_label"), QString(), comic_sans(12), yellow);
-    word_label->setGeometry(twips_rect(600, 480, 4215, 375));
-    question_label = make_label(screen, QStringLiteral("question_label"), QString(), comic_sans(12), white);
-    question_label->setGeometry(twips_rect(600, 960, 8535, 375));
+    word_label_ = make_label(screen, QStringLiteral("word_label"), QString(), comic_sans(12), yellow);
+    word_label_->setGeometry(twips_rect(600, 480, 4215, 375));
+    question_label_ = make_label(screen, QStringLiteral("question_label"), QString(), comic_sans(12), white);
+    question_label_->setGeometry(twips_rect(600, 960, 8535, 375));
 
-    options = new AnswerOptions(screen, option_layout());
-    connect(options, &AnswerOptions::picked, this, &LevelOneScreen::option_clicked);
+    options_ = new AnswerOptions(screen, option_layout());
+    connect(options_, &AnswerOptions::picked, this, &LevelOneScreen::option_clicked);
 
-    definition_box = new QTextEdit(screen);
-    definition_box->setObjectName(QStringLiteral("definition_box"));
-    definition_box->setReadOnly(true);
-    definition_box->setFrameStyle(QFrame::NoFrame);
-    definition_box->setFont(comic_sans(9.75));
-    definition_box->setGeometry(twips_rect(5280, 600, 3735, 3615));
-    colour_text_box(definition_box, white);
-    definition_box->hide();
+    definition_box_ = new QTextEdit(screen);
+    definition_box_->setObjectName(QStringLiteral("definition_box"));
+    definition_box_->setReadOnly(true);
+    definition_box_->setFrameStyle(QFrame::NoFrame);
+    definition_box_->setFont(comic_sans(9.75));
+    definition_box_->setGeometry(twips_rect(5280, 600, 3735, 3615));
+    colour_text_box(definition_box_, white);
+    definition_box_->hide();
 
     continue_button()->setFont(arial(9.75));
     continue_button()->setGeometry(twips_rect(960, 3900, 975, 375));
@@ -63,7 +63,7 @@ LevelOneScreen::LevelOneScreen(Program& program)
     score_label()->setGeometry(twips_rect(2040, 3900, 1455, 375));
     game_over_label()->setGeometry(twips_rect(480, 1560, 8655, 1095));
 
-    focus_box = new FocusBox(screen, twips_rect(555, 4080, 90, 375));
+    focus_box_ = new FocusBox(screen, twips_rect(555, 4080, 90, 375));
 
     // The question shows once the load has a game to show.
     hide_item();
@@ -73,17 +73,17 @@ LevelOneScreen::LevelOneScreen(Program& program)
 void LevelOneScreen::show_item()
 {
     const WordEntry& word = entry(current_word());
-    word_label->setText(word.word_line);
-    question_label->setText(word.prompt);
+    word_label_->setText(word.word_line);
+    question_label_->setText(word.prompt);
     std::array<QString, AnswerOptions::count> choices;
     for (size_t i = 0; i < choices.size(); ++i)
         choices[i] = word.choices[i + 1];
-    options->set_choices(choices);
-    word_label->show();
-    question_label->show();
-    options->set_visible(true);
+    options_->set_choices(choices);
+    word_label_->show();
+    question_label_->show();
+    options_->set_visible(true);
     // No choice is selected until the player picks one: the focus waits in focus_box.
-    focus_box->setFocus();
+    focus_box_->setFocus();
 }
 
 void LevelOneScreen::option_clicked(int i)
@@ -94,27 +94,27 @@ void LevelOneScreen::option_clicked(int i)
     const WordEntry& answered = entry(word);
     const int right_choice = answered.right_choice;
 
-    definition_box->setPlainText(answered.definition);
-    definition_box->show();
-    definition_box->raise();
+    definition_box_->setPlainText(answered.definition);
+    definition_box_->show();
+    definition_box_->raise();
     if (marking_panel() && cycle()->on_word_list())
         marking_panel()->set_box_value(cycle()->question_number() - 1,
                                      program().state.word_marks[static_cast<size_t>(word)] == 1);
 
     take_answer(right_choice == i + 1);
     // An entry without a right choice cannot show one.
-    options->show_answer(i, right_choice >= 1 && right_choice <= 5 ? right_choice - 1 : -1);
+    options_->show_answer(i, right_choice >= 1 && right_choice <= 5 ? right_choice - 1 : -1);
 }
 
 void LevelOneScreen::hide_feedback()
 {
-    definition_box->hide();
-    options->hide_marks();
+    definition_box_->hide();
+    options_->hide_marks();
 }
 
 void LevelOneScreen::hide_item()
 {
-    word_label->hide();
-    question_label->hide();
-    options->set_visible(false);
+    word_label_->hide();
+    question_label_->hide();
+    options_->set_visible(false);
 }

@@ -18,11 +18,12 @@ public:
 
     static inline const QString title = QStringLiteral("  Level One  Quiz - Multiple-Choice - ");
 
-    QLabel* word_label = nullptr;
-    QLabel* question_label = nullptr;
-    AnswerOptions* options = nullptr;
-    QTextEdit* definition_box = nullptr;
-    FocusBox* focus_box = nullptr;  // holds the focus while a question waits
+    // The controls, for tests (each also has its object name).
+    QLabel* word_label() const { return word_label_; }
+    QLabel* question_label() const { return question_label_; }
+    AnswerOptions* options() const { return options_; }
+    QTextEdit* definition_box() const { return definition_box_; }
+    FocusBox* focus_box() const { return focus_box_; }
 
     // The click on option i (0..4).
     void option_clicked(int i);
@@ -32,4 +33,11 @@ protected:
     void show_item() override;
     void hide_feedback() override;
     void hide_item() override;
+
+private:
+    QLabel* word_label_ = nullptr;
+    QLabel* question_label_ = nullptr;
+    AnswerOptions* options_ = nullptr;
+    QTextEdit* definition_box_ = nullptr;
+    FocusBox* focus_box_ = nullptr;  // holds the focus while a question waits
 };

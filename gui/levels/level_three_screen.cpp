@@ -62,19 +62,19 @@ LevelThreeScreen::LevelThreeScreen(Program& program)
     setObjectName(QStringLiteral("level_three_screen"));
     QWidget* screen = area();
 
-    word_label = make_label(screen, QStringLiteral("word_label"), QString(), comic_sans(12), yellow);
-    word_label->setGeometry(40, 32, 569, 25);
-    show_answer_button = make_button(screen, QStringLiteral("show_answer_button"), QStringLiteral("Show Answer"),
+    word_label_ = make_label(screen, QStringLiteral("word_label"), QString(), comic_sans(12), yellow);
+    word_label_->setGeometry(40, 32, 569, 25);
+    show_answer_button_ = make_button(screen, QStringLiteral("show_answer_button"), QStringLiteral("Show Answer"),
                                      arial(9.75));
-    show_answer_button->setGeometry(40, 64, 100, 25);
-    show_answer_button->setAutoDefault(true);
-    show_answer_button->installEventFilter(this);
-    connect(show_answer_button, &QPushButton::clicked, this, &LevelThreeScreen::show_answer);
+    show_answer_button_->setGeometry(40, 64, 100, 25);
+    show_answer_button_->setAutoDefault(true);
+    show_answer_button_->installEventFilter(this);
+    connect(show_answer_button_, &QPushButton::clicked, this, &LevelThreeScreen::show_answer);
 
-    score_yourself_label = make_label(screen, QStringLiteral("score_yourself_label"),
+    score_yourself_label_ = make_label(screen, QStringLiteral("score_yourself_label"),
                                       QStringLiteral("Score Your Answer On A Scale From 0 to 5"),
                                       comic_sans(9.75, true), white);
-    score_yourself_label->setGeometry(40, 96, 297, 25);
+    score_yourself_label_->setGeometry(40, 96, 297, 25);
 
     grades_ = new QButtonGroup(this);
     for (int g = flip_card_grades::lowest; g <= flip_card_grades::highest; ++g) {
@@ -84,11 +84,11 @@ LevelThreeScreen::LevelThreeScreen(Program& program)
         option->setGeometry(48, 120 + 24 * g, grade_widths[static_cast<size_t>(g)], 23);
         colour_option_button(option);
         grades_->addButton(option, g);
-        grade_options[static_cast<size_t>(g)] = option;
+        grade_options_[static_cast<size_t>(g)] = option;
     }
     connect(grades_, &QButtonGroup::idClicked, this, &LevelThreeScreen::grade_clicked);
 
-    definition_box = make_text_box(screen, QStringLiteral("definition_box"), comic_sans(9.75), white,
+    definition_box_ = make_text_box(screen, QStringLiteral("definition_box"), comic_sans(9.75), white,
                                    QRect(352, 32, 249, 241));
 
     continue_button()->setFont(arial(9.75));
@@ -98,68 +98,68 @@ LevelThreeScreen::LevelThreeScreen(Program& program)
     game_over_label()->setGeometry(32, 128, 577, 73);
 
     // The instructions open every game, over the first card.
-    instructions_box = make_text_box(screen, QStringLiteral("instructions_box"), comic_sans(12), yellow,
+    instructions_box_ = make_text_box(screen, QStringLiteral("instructions_box"), comic_sans(12), yellow,
                                      QRect(40, 32, 561, 209));
-    instructions_box->setPlainText(instructions());
-    close_instructions_button = make_button(screen, QStringLiteral("close_instructions_button"),
+    instructions_box_->setPlainText(instructions());
+    close_instructions_button_ = make_button(screen, QStringLiteral("close_instructions_button"),
                                             QStringLiteral("Continue"), arial(9.75));
-    close_instructions_button->setGeometry(288, 256, 65, 25);
-    close_instructions_button->setAutoDefault(true);
-    connect(close_instructions_button, &QPushButton::clicked, this, &LevelThreeScreen::close_instructions);
+    close_instructions_button_->setGeometry(288, 256, 65, 25);
+    close_instructions_button_->setAutoDefault(true);
+    connect(close_instructions_button_, &QPushButton::clicked, this, &LevelThreeScreen::close_instructions);
 
     hide_feedback();
     hide_item();
     load();
     if (game_started()) {
-        close_instructions_button->setFocus();
+        close_instructions_button_->setFocus();
     } else {
         // Nothing to play: the note of the load stands alone.
-        instructions_box->hide();
-        close_instructions_button->hide();
+        instructions_box_->hide();
+        close_instructions_button_->hide();
     }
 }
 
 void LevelThreeScreen::close_instructions()
 {
-    instructions_box->hide();
-    close_instructions_button->hide();
+    instructions_box_->hide();
+    close_instructions_button_->hide();
     if (!cycle())
         return;
-    show_answer_button->show();
-    show_answer_button->setFocus();
+    show_answer_button_->show();
+    show_answer_button_->setFocus();
 }
 
 // The card: its word line and Show Answer (which waits under the instructions
 // while they show, so that no key can reach it there).
 void LevelThreeScreen::show_item()
 {
-    word_label->setText(entry(current_word()).word_line);
-    word_label->show();
-    if (instructions_box->isVisible())
+    word_label_->setText(entry(current_word()).word_line);
+    word_label_->show();
+    if (instructions_box_->isVisible())
         return;
-    show_answer_button->show();
-    show_answer_button->setFocus();
+    show_answer_button_->show();
+    show_answer_button_->setFocus();
 }
 
 void LevelThreeScreen::show_answer()
 {
-    if (!cycle() || !cycle()->waits_for_answer() || instructions_box->isVisible())
+    if (!cycle() || !cycle()->waits_for_answer() || instructions_box_->isVisible())
         return;
-    show_answer_button->hide();
-    definition_box->setPlainText(entry(current_word()).definition);
-    definition_box->show();
-    score_yourself_label->show();
+    show_answer_button_->hide();
+    definition_box_->setPlainText(entry(current_word()).definition);
+    definition_box_->show();
+    score_yourself_label_->show();
     show_grades(true);
     // The focus rests on the lowest grade without choosing it: the arrow keys
     // move among the grades and Space takes one. A player on the keyboard sees
     // where it is at once.
-    grade_options[0]->setFocus(shown_from_keyboard_ ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
+    grade_options_[0]->setFocus(shown_from_keyboard_ ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
 }
 
 // Notes whether Show Answer is pressed with a key or with the mouse.
 bool LevelThreeScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == show_answer_button) {
+    if (watched == show_answer_button_) {
         if (event->type() == QEvent::KeyPress)
             shown_from_keyboard_ = true;
         else if (event->type() == QEvent::MouseButtonPress)
@@ -170,14 +170,14 @@ bool LevelThreeScreen::eventFilter(QObject* watched, QEvent* event)
 
 void LevelThreeScreen::grade_clicked(int grade)
 {
-    if (!cycle() || !cycle()->waits_for_answer() || !score_yourself_label->isVisible()
+    if (!cycle() || !cycle()->waits_for_answer() || !score_yourself_label_->isVisible()
         || !flip_card_grades::is_grade(grade))
         return;
     add_to_score(flip_card_grades::score_step(grade, cycle()->subject(), cycle()->question_count()));
     if (flip_card_grades::counts_as_missed(grade))
         mark_missed();
     show_score();
-    score_yourself_label->hide();
+    score_yourself_label_->hide();
     show_grades(false);
     // The definition stays in view until Continue.
     finish_answer();
@@ -185,20 +185,20 @@ void LevelThreeScreen::grade_clicked(int grade)
 
 void LevelThreeScreen::hide_feedback()
 {
-    definition_box->hide();
-    score_yourself_label->hide();
+    definition_box_->hide();
+    score_yourself_label_->hide();
     show_grades(false);
 }
 
 void LevelThreeScreen::hide_item()
 {
-    word_label->hide();
-    show_answer_button->hide();
+    word_label_->hide();
+    show_answer_button_->hide();
 }
 
 void LevelThreeScreen::show_grades(bool visible)
 {
     clear_option_group(grades_);
-    for (QRadioButton* option : grade_options)
+    for (QRadioButton* option : grade_options_)
         option->setVisible(visible);
 }

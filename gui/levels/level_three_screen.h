@@ -24,13 +24,14 @@ public:
     // "0 - Not even close" .. "5 - You nailed it".
     static QString grade_caption(int grade);
 
-    QTextEdit* instructions_box = nullptr;
-    QPushButton* close_instructions_button = nullptr;
-    QLabel* word_label = nullptr;
-    QPushButton* show_answer_button = nullptr;
-    QLabel* score_yourself_label = nullptr;
-    std::array<QRadioButton*, flip_card_grades::count> grade_options{};
-    QTextEdit* definition_box = nullptr;
+    // The controls, for tests (each also has its object name).
+    QTextEdit* instructions_box() const { return instructions_box_; }
+    QPushButton* close_instructions_button() const { return close_instructions_button_; }
+    QLabel* word_label() const { return word_label_; }
+    QPushButton* show_answer_button() const { return show_answer_button_; }
+    QLabel* score_yourself_label() const { return score_yourself_label_; }
+    QRadioButton* grade_option(int grade) const { return grade_options_.at(static_cast<size_t>(grade)); }
+    QTextEdit* definition_box() const { return definition_box_; }
 
     // The clicks of the instructions' Continue, Show Answer and grade g.
     void close_instructions();
@@ -47,6 +48,13 @@ protected:
 private:
     void show_grades(bool visible);
 
+    QTextEdit* instructions_box_ = nullptr;
+    QPushButton* close_instructions_button_ = nullptr;
+    QLabel* word_label_ = nullptr;
+    QPushButton* show_answer_button_ = nullptr;
+    QLabel* score_yourself_label_ = nullptr;
+    std::array<QRadioButton*, flip_card_grades::count> grade_options_{};
+    QTextEdit* definition_box_ = nullptr;
     QButtonGroup* grades_ = nullptr;
     bool shown_from_keyboard_ = false;  // Show Answer was last pressed with a key
 };

@@ -41,14 +41,14 @@ LevelTwoScreen::LevelTwoScreen(Program& program)
     setObjectName(QStringLiteral("level_two_screen"));
     QWidget* screen = area();
 
-    question_label = make_label(screen, QStringLiteral("question_label"), QStringLiteral("Question"),
+    question_label_ = make_label(screen, QStringLiteral("question_label"), QStringLiteral("Question"),
                                 comic_sans(12), white);
-    question_label->setGeometry(48, 32, 553, 121);
-    question_label->setWordWrap(true);
-    question_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    question_label_->setGeometry(48, 32, 553, 121);
+    question_label_->setWordWrap(true);
+    question_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    options = new AnswerOptions(screen, option_layout());
-    connect(options, &AnswerOptions::picked, this, &LevelTwoScreen::option_clicked);
+    options_ = new AnswerOptions(screen, option_layout());
+    connect(options_, &AnswerOptions::picked, this, &LevelTwoScreen::option_clicked);
 
     continue_button()->setFont(ms_sans_serif(9.75));
     continue_button()->setGeometry(323, 222, 65, 25);
@@ -56,7 +56,7 @@ LevelTwoScreen::LevelTwoScreen(Program& program)
     score_label()->setGeometry(395, 222, 97, 25);
     game_over_label()->setGeometry(32, 125, 577, 73);
 
-    focus_box = new FocusBox(screen, QRect(37, 272, 6, 25));
+    focus_box_ = new FocusBox(screen, QRect(37, 272, 6, 25));
 
     // The question shows once the load has a game to show.
     hide_item();
@@ -69,12 +69,12 @@ void LevelTwoScreen::show_item()
     if (cycle()->question_number() > 1)
         game_words().next_choice_order(*program().random);
     question_ = definition_choices::make_question(bank(), current_word(), words().choice_order());
-    question_label->setText(question_.text);
-    options->set_choices(question_.choices);
-    question_label->show();
-    options->set_visible(true);
+    question_label_->setText(question_.text);
+    options_->set_choices(question_.choices);
+    question_label_->show();
+    options_->set_visible(true);
     // No choice is selected until the player picks one: the focus waits in focus_box.
-    focus_box->setFocus();
+    focus_box_->setFocus();
 }
 
 void LevelTwoScreen::option_clicked(int j)
@@ -82,15 +82,15 @@ void LevelTwoScreen::option_clicked(int j)
     if (!cycle() || !cycle()->waits_for_answer() || j < 0 || j >= AnswerOptions::count)
         return;
     take_answer(j == question_.right_option);
-    options->show_answer(j, question_.right_option);
+    options_->show_answer(j, question_.right_option);
 }
 
-void LevelTwoScreen::hide_feedback() { options->hide_marks(); }
+void LevelTwoScreen::hide_feedback() { options_->hide_marks(); }
 
 void LevelTwoScreen::hide_item()
 {
-    question_label->hide();
-    options->set_visible(false);
+    question_label_->hide();
+    options_->set_visible(false);
 }
 
 void LevelTwoScreen::on_marking_panel_shown()

@@ -19,9 +19,10 @@ public:
 
     static inline const QString title = QStringLiteral("  Level Two - Multiple Choice With Definitions First - ");
 
-    QLabel* question_label = nullptr;
-    AnswerOptions* options = nullptr;
-    FocusBox* focus_box = nullptr;  // holds the focus while a question waits
+    // The controls, for tests (each also has its object name).
+    QLabel* question_label() const { return question_label_; }
+    AnswerOptions* options() const { return options_; }
+    FocusBox* focus_box() const { return focus_box_; }
 
     // The question on screen: its text, the captions of the options and the
     // option that holds the quizzed word.
@@ -38,5 +39,8 @@ protected:
     void on_marking_panel_shown() override;
 
 private:
+    QLabel* question_label_ = nullptr;
+    AnswerOptions* options_ = nullptr;
+    FocusBox* focus_box_ = nullptr;  // holds the focus while a question waits
     definition_choices::Question question_;
 };

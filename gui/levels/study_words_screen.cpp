@@ -16,14 +16,14 @@ StudyWordsScreen::StudyWordsScreen(Program& program)
     setObjectName(QStringLiteral("study_words_screen"));
     QWidget* screen = area();
 
-    word_number_label = make_label(screen, QStringLiteral("word_number_label"), QString(), comic_sans(12), white);
-    word_number_label->setGeometry(48, 36, 569, 25);
-    word_label = make_label(screen, QStringLiteral("word_label"), QString(), comic_sans(12), yellow);
-    word_label->setGeometry(48, 64, 569, 25);
-    definition_label = make_label(screen, QStringLiteral("definition_label"), QString(), comic_sans(9.75), white);
-    definition_label->setGeometry(48, 96, 553, 161);
-    definition_label->setWordWrap(true);
-    definition_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    word_number_label_ = make_label(screen, QStringLiteral("word_number_label"), QString(), comic_sans(12), white);
+    word_number_label_->setGeometry(48, 36, 569, 25);
+    word_label_ = make_label(screen, QStringLiteral("word_label"), QString(), comic_sans(12), yellow);
+    word_label_->setGeometry(48, 64, 569, 25);
+    definition_label_ = make_label(screen, QStringLiteral("definition_label"), QString(), comic_sans(9.75), white);
+    definition_label_->setGeometry(48, 96, 553, 161);
+    definition_label_->setWordWrap(true);
+    definition_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     game_over_label()->setFont(comic_sans(27.75, true));
     game_over_label()->setGeometry(120, 120, 400, 49);
@@ -34,11 +34,11 @@ StudyWordsScreen::StudyWordsScreen(Program& program)
     continue_button()->setGeometry(48, 264, 65, 25);
     continue_button()->show();
 
-    print_button = make_button(screen, QStringLiteral("print_button"), QStringLiteral("Print words and definitions"),
+    print_button_ = make_button(screen, QStringLiteral("print_button"), QStringLiteral("Print words and definitions"),
                                ms_sans_serif(9.75));
-    print_button->setGeometry(152, 264, 169, 25);
-    print_button->setAutoDefault(true);
-    connect(print_button, &QPushButton::clicked, this, &StudyWordsScreen::print_word_list);
+    print_button_->setGeometry(152, 264, 169, 25);
+    print_button_->setAutoDefault(true);
+    connect(print_button_, &QPushButton::clicked, this, &StudyWordsScreen::print_word_list);
 
     load();
     if (game_started()) {
@@ -46,7 +46,7 @@ StudyWordsScreen::StudyWordsScreen(Program& program)
     } else {
         hide_item();
         continue_button()->hide();
-        print_button->hide();
+        print_button_->hide();
     }
 }
 
@@ -58,19 +58,19 @@ QString StudyWordsScreen::item_caption(int) const { return study_words::caption(
 void StudyWordsScreen::show_item()
 {
     const WordEntry& word = entry(current_word());
-    word_number_label->setText(study_words::word_number_text(cycle()->question_number(), cycle()->question_count()));
-    word_label->setText(word.word_line);
-    definition_label->setText(word.definition);
+    word_number_label_->setText(study_words::word_number_text(cycle()->question_number(), cycle()->question_count()));
+    word_label_->setText(word.word_line);
+    definition_label_->setText(word.definition);
 }
 
 // Printing is offered only while the first word shows.
-void StudyWordsScreen::hide_feedback() { print_button->hide(); }
+void StudyWordsScreen::hide_feedback() { print_button_->hide(); }
 
 void StudyWordsScreen::hide_item()
 {
-    word_number_label->hide();
-    word_label->hide();
-    definition_label->hide();
+    word_number_label_->hide();
+    word_label_->hide();
+    definition_label_->hide();
 }
 
 void StudyWordsScreen::print_word_list()

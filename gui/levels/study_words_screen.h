@@ -16,10 +16,11 @@ class StudyWordsScreen : public LevelScreen {
 public:
     explicit StudyWordsScreen(Program& program);
 
-    QLabel* word_number_label = nullptr;
-    QLabel* word_label = nullptr;
-    QLabel* definition_label = nullptr;
-    QPushButton* print_button = nullptr;
+    // The controls, for tests (each also has its object name).
+    QLabel* word_number_label() const { return word_number_label_; }
+    QLabel* word_label() const { return word_label_; }
+    QLabel* definition_label() const { return definition_label_; }
+    QPushButton* print_button() const { return print_button_; }
 
     // Prints every word of the screen with its definition (the Print button).
     void print_word_list();
@@ -34,5 +35,9 @@ protected:
     void hide_item() override;
 
 private:
+    QLabel* word_number_label_ = nullptr;
+    QLabel* word_label_ = nullptr;
+    QLabel* definition_label_ = nullptr;
+    QPushButton* print_button_ = nullptr;
     TextPrinter printer_;
 };
