@@ -132,8 +132,14 @@ LevelFourScreen::LevelFourScreen(Program& program)
     connect(clock_timer_, &QTimer::timeout, this, &LevelFourScreen::clock_ticked);
 
     load();
-    if (game_started())
+    if (game_started()) {
         clock_timer_->start();
+    } else {
+        // Without a game the note on why stands alone on the board.
+        instructions_label_->hide();
+        time_label_->hide();
+        score_label()->hide();
+    }
 }
 
 LevelFourScreen::~LevelFourScreen() = default;
