@@ -555,6 +555,26 @@ TEST_F(LevelFourTest, ControlsStandInTheirPlacesWithTheirLook)
     EXPECT_FALSE(meaning->isVisible());
 }
 
+// Without a word bank no game starts: the note stands alone on the board and
+// nothing can be scored or timed.
+TEST_F(LevelFourTest, MissingWordBankLeavesOnlyTheNote)
+{
+    QFile::remove(t.path(QStringLiteral("all_vocabulary_a.txt")));
+    LevelFourScreen* screen = open(1);
+    ASSERT_FALSE(screen->game_started());
+    EXPECT_TRUE(screen->load_problem_label()->isVisible());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{screen->instructions_label(), screen->time_label(),
+                                                           screen->score_label(), screen->continue_button(),
+                                                           screen->word_label(0), screen->meaning_label(0)})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    screen->label_pressed(W, 0);
+    screen->label_dropped(M, 0, W, 0);
+    screen->clock_ticked();
+    screen->continue_clicked();
+    EXPECT_EQ(screen->elapsed_seconds(), 0);
+    EXPECT_TRUE(log_records(log_path()).isEmpty());
+}
+
 TEST_F(LevelFourTest, MenusOfferTheMarkedWordsFromTenOn)
 {
     t.program.state.marked_count = 9;

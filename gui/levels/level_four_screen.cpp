@@ -116,9 +116,7 @@ LevelFourScreen::LevelFourScreen(Program& program)
 
     continue_button()->setFont(arial(9.75));
     continue_button()->setGeometry(twips_rect(600, 3480, 975, 375));
-    QPalette face = continue_button()->palette();
-    face.setColor(QPalette::Button, button_grey);
-    continue_button()->setPalette(face);
+    colour_button(continue_button());
 
     // Until the first tick the score label reads as it was designed, with two blanks.
     score_label()->setText(QStringLiteral("Score  0"));
@@ -132,8 +130,14 @@ LevelFourScreen::LevelFourScreen(Program& program)
     connect(clock_timer_, &QTimer::timeout, this, &LevelFourScreen::clock_ticked);
 
     load();
-    if (game_started())
+    if (game_started()) {
         clock_timer_->start();
+    } else {
+        // Without a game the note on why stands alone on the board.
+        instructions_label_->hide();
+        time_label_->hide();
+        score_label()->hide();
+    }
 }
 
 LevelFourScreen::~LevelFourScreen() = default;
