@@ -54,10 +54,10 @@ TEST(TypeInQuizRules, CaptionsListQuestionAndAnswerTexts)
     EXPECT_EQ(type_in_quiz::memorising_list({"wane", "abate", "zeal", "Mollify", "candid"}),
               QStringList({"Mollify", "abate", "candid", "wane", "zeal"}));
 
-    EXPECT_EQ(type_in_quiz::question_text("To _____ the noise.$"), "To _____ the noise.");
-    EXPECT_EQ(type_in_quiz::question_text("Costs $"), "Costs ");
-    EXPECT_EQ(type_in_quiz::question_text("$5 or $10"), "$5 or $10");
-    EXPECT_EQ(type_in_quiz::question_text(""), "");
+    EXPECT_EQ(question_from_blanked_line("To _____ the noise.$"), "To _____ the noise.");
+    EXPECT_EQ(question_from_blanked_line("Costs $"), "Costs ");
+    EXPECT_EQ(question_from_blanked_line("$5 or $10"), "$5 or $10");
+    EXPECT_EQ(question_from_blanked_line(""), "");
 
     EXPECT_EQ(type_in_quiz::correct_answer_text("abate"), "abate is the correct answer.");
 }

@@ -323,7 +323,7 @@ TEST_F(LevelTwoTest, ShippedBankFitsTheBoard)
     const WordBank& bank = screen->bank();
     const QFontMetrics question_font(screen->question_label()->font());
     for (int w = 1; w <= WordBank::max_bank_records; ++w) {
-        const QString line = definition_choices::question_text(bank.entry(w).definition);
+        const QString line = question_from_blanked_line(bank.entry(w).definition);
         EXPECT_LE(question_font.boundingRect(QRect(0, 0, screen->question_label()->width(), 1000), Qt::TextWordWrap, line)
                       .height(),
                   screen->question_label()->height())

@@ -54,9 +54,9 @@ TEST(DefinitionChoices, ChoicesTakeACapitalOnlyWhenTheQuestionBeginsWithTheBlank
     for (const Case& c : cases)
         EXPECT_EQ(choice_caption(c.word, c.question), c.caption) << c.question.toStdString();
 
-    EXPECT_EQ(question_text("_____ the noise.$"), "_____ the noise.");
-    EXPECT_EQ(question_text("costs $5"), "costs $5");
-    EXPECT_EQ(question_text("a $ sign$"), "a $ sign");
+    EXPECT_EQ(question_from_blanked_line("_____ the noise.$"), "_____ the noise.");
+    EXPECT_EQ(question_from_blanked_line("costs $5"), "costs $5");
+    EXPECT_EQ(question_from_blanked_line("a $ sign$"), "a $ sign");
 }
 
 WordBank bank_of(const QByteArray& records)

@@ -6,7 +6,6 @@ namespace definition_choices {
 
 namespace {
 const QChar blank_start = QLatin1Char('_');
-const QChar end_mark = QLatin1Char('$');
 }  // namespace
 
 std::array<int, choice_count> entries_in_options(int word, const std::vector<int>& choice_order)
@@ -29,14 +28,6 @@ int right_option(const std::vector<int>& choice_order)
     return -1;
 }
 
-QString question_text(const QString& blanked_line)
-{
-    QString text = blanked_line;
-    if (text.endsWith(end_mark))
-        text.chop(1);
-    return text;
-}
-
 QString choice_caption(const QString& word, const QString& question)
 {
     if (word.isEmpty() || !question.startsWith(blank_start))
@@ -47,7 +38,7 @@ QString choice_caption(const QString& word, const QString& question)
 Question make_question(const WordBank& bank, int word, const std::vector<int>& choice_order)
 {
     Question question;
-    question.text = question_text(bank.entry(word).definition);
+    question.text = question_from_blanked_line(bank.entry(word).definition);
     const std::array<int, choice_count> entries = entries_in_options(word, choice_order);
     for (size_t i = 0; i < entries.size(); ++i)
         question.choices[i] = choice_caption(bank.entry(entries[i]).word_line, question.text);

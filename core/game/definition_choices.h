@@ -24,10 +24,6 @@ std::array<int, choice_count> entries_in_options(int word, const std::vector<int
 // arrangement, less one; -1 when the arrangement holds no 1.
 int right_option(const std::vector<int>& choice_order);
 
-// The text of the question from the word's blanked definition line: without
-// the end mark "$" that a one-line definition keeps.
-QString question_text(const QString& blanked_line);
-
 // A question that begins with the blank (the word opened the definition line)
 // shows its choices with a capital first letter, the rest unchanged; any other
 // question shows them as they are (lower case).

@@ -17,12 +17,6 @@ QStringList memorising_list(QStringList round_words)
     return round_words;
 }
 
-QString question_text(const QString& blanked_definition_line)
-{
-    return blanked_definition_line.endsWith(QLatin1Char('$')) ? blanked_definition_line.chopped(1)
-                                                              : blanked_definition_line;
-}
-
 QString correct_answer_text(const QString& quiz_word)
 {
     return quiz_word + QStringLiteral(" is the correct answer.");

@@ -24,10 +24,6 @@ bool is_right_answer(const QString& typed, const QString& quiz_word);
 // The round's quiz words in the alphabetical order of the memorising list.
 QStringList memorising_list(QStringList round_words);
 
-// The question as shown: the blanked definition line without a final "$"
-// (kept where the line ended its record).
-QString question_text(const QString& blanked_definition_line);
-
 // The answer shown beside a wrong one: "<word> is the correct answer."
 QString correct_answer_text(const QString& quiz_word);
 

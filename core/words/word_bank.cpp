@@ -278,3 +278,8 @@ QString blank_out_word(const QString& text, const QString& word)
     }
     return result;
 }
+
+QString question_from_blanked_line(const QString& blanked_line)
+{
+    return blanked_line.endsWith(QLatin1Char('$')) ? blanked_line.chopped(1) : blanked_line;
+}

@@ -117,3 +117,6 @@ QString quiz_word(const QString& word_line);
 // regard to case, also inside longer words) with "_____". An empty word leaves
 // the text as it is.
 QString blank_out_word(const QString& text, const QString& word);
+// A blanked first definition line as the quizzes that start from the
+// definition ask it: without the end mark "$" that a one-line definition keeps.
+QString question_from_blanked_line(const QString& blanked_line);

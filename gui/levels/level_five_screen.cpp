@@ -115,7 +115,7 @@ QString LevelFiveScreen::marking_caption(int word) const { return entry(word).wo
 
 void LevelFiveScreen::show_item()
 {
-    question_label_->setText(type_in_quiz::question_text(entry(current_word()).definition));
+    question_label_->setText(question_from_blanked_line(entry(current_word()).definition));
     answer_box_->clear();
     answer_box_->setReadOnly(false);
     if (memorising_)
