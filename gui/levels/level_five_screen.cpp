@@ -3,6 +3,7 @@
 #include "core/game/type_in_quiz.h"
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
+#include "gui/words/marking_panel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,13 +12,6 @@
 #include <QPushButton>
 
 using namespace screen_look;
-
-namespace {
-
-// Continue moves left, clear of the marking panel, when the panel shows.
-constexpr int continue_left_beside_panel = 64;
-
-}  // namespace
 
 LevelFiveScreen::LevelFiveScreen(Program& program)
     : LevelScreen(program, 5, QStringLiteral("  Level Five - Type In The Answer Quiz"), 9480, 5085)
@@ -203,7 +197,7 @@ void LevelFiveScreen::hide_item()
 // the log already) would only peek out from under the word boxes.
 void LevelFiveScreen::on_marking_panel_shown()
 {
-    continue_button()->move(continue_left_beside_panel, continue_button()->y());
+    continue_button()->move(MarkingPanel::continue_left, continue_button()->y());
     score_label()->hide();
 }
 

@@ -4,6 +4,7 @@
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
 #include "gui/levels/answer_options.h"
+#include "gui/words/marking_panel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,9 +12,6 @@
 using namespace screen_look;
 
 namespace {
-
-// Continue steps aside, clear of the marking panel, when the panel shows.
-constexpr int continue_left_beside_panel = 64;
 
 // Two columns of choices: three on the left, two on the right. The left ones
 // reach up to the right column, so that the longest word of the bank with its
@@ -95,5 +93,5 @@ void LevelTwoScreen::hide_item()
 
 void LevelTwoScreen::on_marking_panel_shown()
 {
-    continue_button()->move(continue_left_beside_panel, continue_button()->y());
+    continue_button()->move(MarkingPanel::continue_left, continue_button()->y());
 }

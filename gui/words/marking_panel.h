@@ -20,6 +20,8 @@ class MarkingPanel : public QObject {
     Q_OBJECT
 public:
     static constexpr int box_count = 20;
+    // The left edge of a Continue button clear of the panel, under its instructions.
+    static constexpr int continue_left = 64;
 
     // Study Words has no missed words to speak of; the quiz levels do.
     enum class Instructions { study, quiz };
