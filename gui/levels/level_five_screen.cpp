@@ -76,7 +76,6 @@ LevelFiveScreen::LevelFiveScreen(Program& program)
 
     score_label()->setGeometry(526, 253, 89, 25);
     continue_button()->setFont(ms_sans_serif(9.75));
-    colour_button(continue_button());
     continue_button()->setGeometry(454, 254, 65, 25);
     game_over_label()->setGeometry(176, 128, 295, 73);
 

@@ -116,7 +116,6 @@ LevelFourScreen::LevelFourScreen(Program& program)
 
     continue_button()->setFont(arial(9.75));
     continue_button()->setGeometry(twips_rect(600, 3480, 975, 375));
-    colour_button(continue_button());
 
     // Until the first tick the score label reads as it was designed, with two blanks.
     score_label()->setText(QStringLiteral("Score  0"));

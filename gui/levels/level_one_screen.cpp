@@ -56,9 +56,7 @@ LevelOneScreen::LevelOneScreen(Program& program)
 
     continue_button()->setFont(arial(9.75));
     continue_button()->setGeometry(twips_rect(960, 3900, 975, 375));
-    QPalette face = continue_button()->palette();
-    face.setColor(QPalette::Button, white);
-    continue_button()->setPalette(face);
+    colour_button(continue_button(), white);
 
     score_label()->setGeometry(twips_rect(2040, 3900, 1455, 375));
     game_over_label()->setGeometry(twips_rect(480, 1560, 8655, 1095));

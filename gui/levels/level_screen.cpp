@@ -53,8 +53,7 @@ LevelScreen::LevelScreen(Program& program, int level, const QString& design_capt
     area_->setObjectName(QStringLiteral("screen_area"));
     setCentralWidget(area_);
 
-    continue_button_ = new QPushButton(QStringLiteral("Continue"), area_);
-    continue_button_->setObjectName(QStringLiteral("continue_button"));
+    continue_button_ = make_button(area_, QStringLiteral("continue_button"), QStringLiteral("Continue"));
     continue_button_->hide();
     connect(continue_button_, &QPushButton::clicked, this, &LevelScreen::continue_clicked);
 

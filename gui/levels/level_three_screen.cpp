@@ -93,7 +93,6 @@ LevelThreeScreen::LevelThreeScreen(Program& program)
 
     continue_button()->setFont(arial(9.75));
     continue_button()->setGeometry(50, 264, 65, 25);
-    colour_button(continue_button());
     score_label()->setGeometry(122, 264, 97, 25);
     game_over_label()->setGeometry(32, 128, 577, 73);
 

@@ -50,7 +50,6 @@ LevelTwoScreen::LevelTwoScreen(Program& program)
 
     continue_button()->setFont(ms_sans_serif(9.75));
     continue_button()->setGeometry(323, 222, 65, 25);
-    colour_button(continue_button());
     score_label()->setGeometry(395, 222, 97, 25);
     game_over_label()->setGeometry(32, 125, 577, 73);
 

@@ -30,7 +30,6 @@ StudyWordsScreen::StudyWordsScreen(Program& program)
 
     // Continue is the only way on, so it shows for good.
     continue_button()->setFont(ms_sans_serif(9.75));
-    colour_button(continue_button());
     continue_button()->setGeometry(48, 264, 65, 25);
     continue_button()->show();
 
