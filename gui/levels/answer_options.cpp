@@ -9,6 +9,27 @@
 
 using namespace screen_look;
 
+QLabel* make_check_mark(QWidget* parent, const QRect& place)
+{
+    auto* check_mark = new QLabel(parent);
+    check_mark->setObjectName(QStringLiteral("correct_image"));
+    check_mark->setPixmap(QPixmap(check_mark_picture).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    check_mark->setAttribute(Qt::WA_TranslucentBackground);
+    check_mark->setGeometry(place);
+    check_mark->setAccessibleName(QStringLiteral("Right answer"));
+    check_mark->hide();
+    return check_mark;
+}
+
+QLabel* make_cross(QWidget* parent, const QRect& place)
+{
+    QLabel* cross = make_label(parent, QStringLiteral("incorrect_label"), QStringLiteral("X"), arial(21.75), red);
+    cross->setGeometry(place);
+    cross->setAccessibleName(QStringLiteral("Wrong answer"));
+    cross->hide();
+    return cross;
+}
+
 AnswerOptions::AnswerOptions(QWidget* screen_area, const Layout& layout) : QObject(screen_area), layout_(layout)
 {
     group_ = new QButtonGroup(this);
@@ -23,19 +44,8 @@ AnswerOptions::AnswerOptions(QWidget* screen_area, const Layout& layout) : QObje
     }
     connect(group_, &QButtonGroup::idClicked, this, &AnswerOptions::picked);
 
-    check_mark_ = new QLabel(screen_area);
-    check_mark_->setObjectName(QStringLiteral("correct_image"));
-    check_mark_->setPixmap(
-        QPixmap(check_mark_picture).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    check_mark_->setAttribute(Qt::WA_TranslucentBackground);
-    check_mark_->setGeometry(layout.check_mark_place);
-    check_mark_->setAccessibleName(QStringLiteral("Right answer"));
-    check_mark_->hide();
-
-    cross_ = make_label(screen_area, QStringLiteral("incorrect_label"), QStringLiteral("X"), arial(21.75), red);
-    cross_->setGeometry(layout.cross_place);
-    cross_->setAccessibleName(QStringLiteral("Wrong answer"));
-    cross_->hide();
+    check_mark_ = make_check_mark(screen_area, layout.check_mark_place);
+    cross_ = make_cross(screen_area, layout.cross_place);
 }
 
 void AnswerOptions::set_choices(const std::array<QString, count>& captions)

@@ -13,6 +13,12 @@ class QLabel;
 class QRadioButton;
 class QWidget;
 
+// The marks of an answer, at `place`, hidden: the green check mark
+// ("correct_image") and the red X ("incorrect_label"). Level Five shows them
+// beside its typed answer; AnswerOptions beside its options.
+QLabel* make_check_mark(QWidget* parent, const QRect& place);
+QLabel* make_cross(QWidget* parent, const QRect& place);
+
 // The five answer options of a multiple-choice question (one exclusive group of
 // option buttons) with the marks of the answer: the green check mark beside
 // the right option and the red X beside a wrong pick. The controls are

@@ -3,12 +3,12 @@
 #include "core/game/type_in_quiz.h"
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
+#include "gui/levels/answer_options.h"
 #include "gui/words/marking_panel.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 
 using namespace screen_look;
@@ -60,16 +60,8 @@ LevelFiveScreen::LevelFiveScreen(Program& program)
     submit_button_->setAutoDefault(true);
     connect(submit_button_, &QPushButton::clicked, this, &LevelFiveScreen::submit_answer);
 
-    correct_image_ = new QLabel(screen);
-    correct_image_->setObjectName(QStringLiteral("correct_image"));
-    correct_image_->setPixmap(QPixmap(check_mark_picture).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    correct_image_->setAttribute(Qt::WA_TranslucentBackground);
-    correct_image_->setGeometry(32, 245, 32, 32);
-    correct_image_->setAccessibleName(QStringLiteral("Right answer"));
-
-    incorrect_label_ = make_label(screen, QStringLiteral("incorrect_label"), QStringLiteral("X"), arial(21.75), red);
-    incorrect_label_->setGeometry(40, 248, 25, 30);
-    incorrect_label_->setAccessibleName(QStringLiteral("Wrong answer"));
+    correct_image_ = make_check_mark(screen, QRect(32, 245, 32, 32));
+    incorrect_label_ = make_cross(screen, QRect(40, 248, 25, 30));
 
     correct_answer_label_ = make_label(screen, QStringLiteral("correct_answer_label"), QString(), comic_sans(12), yellow);
     correct_answer_label_->setGeometry(192, 253, 257, 25);
