@@ -72,8 +72,7 @@ LevelFiveScreen::LevelFiveScreen(Program& program)
     game_over_label()->setGeometry(176, 128, 295, 73);
 
     for (QWidget* hidden : std::initializer_list<QWidget*>{question_label_, answer_instructions_label_, answer_box_,
-                                                           submit_button_, correct_image_, incorrect_label_,
-                                                           correct_answer_label_})
+                                                           submit_button_, correct_answer_label_})
         hidden->hide();
     load();
     if (game_started())
