@@ -393,9 +393,11 @@ PlayerFiles::PlayerFiles(SharedState& state, QString working_dir, Today today)
 {
 }
 
+QString marks_file_name(const QString& player_name) { return player_name + QStringLiteral(".txt"); }
+
 QString PlayerFiles::marks_file_path() const
 {
-    return QDir(working_dir_).filePath(state_.player_name + QStringLiteral(".txt"));
+    return QDir(working_dir_).filePath(marks_file_name(state_.player_name));
 }
 
 QString PlayerFiles::score_log_path() const
@@ -420,7 +422,7 @@ MarksWriteResult PlayerFiles::write_marks_file()
         if (state_.word_marks[k] == 1)
             ++result.marked;
     }
-    const QString file_name = quoted(state_.player_name + QStringLiteral(".txt"));
+    const QString file_name = quoted(marks_file_name(state_.player_name));
     if (!file_stem_problem(state_.player_name).isEmpty()) {
         result.ok = false;
         result.message = QStringLiteral("Your marked words could not be saved, because your name "
@@ -441,7 +443,7 @@ MarksWriteResult PlayerFiles::write_marks_file()
 
 MarksReadResult PlayerFiles::reread_word_marks()
 {
-    const QString file_name = quoted(state_.player_name + QStringLiteral(".txt"));
+    const QString file_name = quoted(marks_file_name(state_.player_name));
     if (!file_stem_problem(state_.player_name).isEmpty())
         return failure<MarksReadResult>(
             QStringLiteral("Your marked words could not be read, because your name can't be "

@@ -71,6 +71,9 @@ struct LoggedName {
 using ScoreRecordSink = std::function<void(const ScoreRecord&)>;
 using Marks = std::array<int16_t, 841>;  // index 0 unused, as in SharedState::word_marks
 
+// The name of a player's marks file in the working folder: "<player_name>.txt".
+QString marks_file_name(const QString& player_name);
+
 // The signed-in player's marks file ("<player_name>.txt") and the score log, both
 // in the working folder. Every call opens its file, does its work and closes it.
 class PlayerFiles {

@@ -88,7 +88,7 @@ QString file_stem_problem(const QString& name)
         return QStringLiteral(
             "Sorry, that name is kept by the computer for its own use.  "
             "Please enter your first and last name.");
-    const QString file_name = name + QStringLiteral(".txt");
+    const QString file_name = marks_file_name(name);
     for (const char* own : own_files)
         if (file_name.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
             return QStringLiteral(

@@ -187,7 +187,7 @@ bool SignInScreen::marks_file_is_free(const QString& name)
         return false;
     }
     if (logged.match == LoggedName::Match::exact
-        || QFileInfo(QDir(program_.working_dir).filePath(name + QStringLiteral(".txt"))).isFile()) {
+        || QFileInfo(QDir(program_.working_dir).filePath(marks_file_name(name))).isFile()) {
         sign_in_returning_player(name);
         return false;
     }
