@@ -6,11 +6,11 @@ class QWidget;
 
 // Outside a QDialog a focused QPushButton answers only Space: Enter and Return
 // pass it by, because its autoDefault is off there. Installed on a window, this
-// filter makes Enter and Return click whichever of the window's push buttons
-// has the focus, so a player who tabs to a button and presses Enter gets what
-// he expects. Only the buttons are watched: Enter in a text box or a list stays
-// that control's own, and never also reaches a button that took the focus
-// while the control handled it. screen_look installs it on every screen.
+// makes every push button of the window answer Enter and Return itself
+// (autoDefault), so a player who tabs to a button and presses Enter gets what
+// he expects, while Enter in a text box or a list stays that control's own.
+// The screens make their buttons before they first show, so the buttons are
+// taken on at each showing. screen_look installs it on every screen.
 class EnterClicksButton : public QObject {
     Q_OBJECT
 public:
@@ -22,5 +22,4 @@ protected:
 
 private:
     using QObject::QObject;
-    void watch_buttons(QWidget* window);
 };

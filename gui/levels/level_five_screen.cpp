@@ -35,7 +35,6 @@ LevelFiveScreen::LevelFiveScreen(Program& program)
     start_round_button_ = make_button(screen, QStringLiteral("start_round_button"), QStringLiteral("Continue"),
                                      ms_sans_serif(9.75));
     start_round_button_->setGeometry(40, 181, 65, 25);
-    start_round_button_->setAutoDefault(true);
     connect(start_round_button_, &QPushButton::clicked, this, &LevelFiveScreen::start_round);
 
     question_label_ = make_label(screen, QStringLiteral("question_label"), QString(), comic_sans(12), white);
@@ -57,7 +56,6 @@ LevelFiveScreen::LevelFiveScreen(Program& program)
 
     submit_button_ = make_button(screen, QStringLiteral("submit_button"), QStringLiteral("OK"), ms_sans_serif(9.75));
     submit_button_->setGeometry(192, 254, 45, 25);
-    submit_button_->setAutoDefault(true);
     connect(submit_button_, &QPushButton::clicked, this, &LevelFiveScreen::submit_answer);
 
     correct_image_ = make_check_mark(screen, QRect(32, 245, 32, 32));

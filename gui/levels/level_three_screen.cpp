@@ -67,7 +67,6 @@ LevelThreeScreen::LevelThreeScreen(Program& program)
     show_answer_button_ = make_button(screen, QStringLiteral("show_answer_button"), QStringLiteral("Show Answer"),
                                      arial(9.75));
     show_answer_button_->setGeometry(40, 64, 100, 25);
-    show_answer_button_->setAutoDefault(true);
     show_answer_button_->installEventFilter(this);
     connect(show_answer_button_, &QPushButton::clicked, this, &LevelThreeScreen::show_answer);
 
@@ -103,7 +102,6 @@ LevelThreeScreen::LevelThreeScreen(Program& program)
     close_instructions_button_ = make_button(screen, QStringLiteral("close_instructions_button"),
                                             QStringLiteral("Continue"), arial(9.75));
     close_instructions_button_->setGeometry(288, 256, 65, 25);
-    close_instructions_button_->setAutoDefault(true);
     connect(close_instructions_button_, &QPushButton::clicked, this, &LevelThreeScreen::close_instructions);
 
     hide_feedback();

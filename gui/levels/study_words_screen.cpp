@@ -36,7 +36,6 @@ StudyWordsScreen::StudyWordsScreen(Program& program)
     print_button_ = make_button(screen, QStringLiteral("print_button"), QStringLiteral("Print words and definitions"),
                                ms_sans_serif(9.75));
     print_button_->setGeometry(152, 264, 169, 25);
-    print_button_->setAutoDefault(true);
     connect(print_button_, &QPushButton::clicked, this, &StudyWordsScreen::print_word_list);
 
     load();
