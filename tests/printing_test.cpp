@@ -1,5 +1,6 @@
-// Printing against a real print queue: a CUPS scheduler of the test's own,
-// whose queue keeps every job it takes as a file.
+// Printing against a real print queue (a CUPS scheduler of the test's own,
+// whose queue keeps every job it takes as a file), and the file dialog of the
+// PDF offered instead.
 
 #include "core/game/study_words.h"
 #include "core/help/help_topics.h"
@@ -13,8 +14,14 @@
 #include "support/pdf_text.h"
 #include "support/private_cups.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +71,55 @@ TEST(CupsPrintQueue, FindsTheDefaultPrinterAndHearsWhetherEachJobIsTaken)
     EXPECT_FALSE(unknown.taken);
     EXPECT_FALSE(unknown.reason.isEmpty());
     EXPECT_EQ(cups.jobs(office).size(), 1);
+}
+
+// The player types a name into the PDF offer's file dialog and presses Save;
+// a question about replacing a file is answered Yes. The question must name
+// the file that is then written, never another one of the same stem.
+TEST(PdfFileDialog, TheQuestionAboutReplacingAFileNamesTheFileWritten)
+{
+    const QTemporaryDir folder;
+    for (const char* name : {"notes", "notes.pdf", "lexidrome.txt", "lexidrome.txt.pdf", "Report.PDF", "plain"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* typed;
+        const char* written;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"notes", "notes.pdf", true},
+        {"lexidrome.txt", "lexidrome.txt.pdf", true},
+        {"Report.PDF", "Report.PDF", true},
+        {"plain", "plain.pdf", false},
+        {"fresh", "fresh.pdf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString question;
+        bool typed = false;
+        QTimer player;
+        QObject::connect(&player, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                question = box->text();
+                box->button(QMessageBox::Yes)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !typed) {
+                typed = true;
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QString::fromLatin1(c.typed));
+                QAbstractButton* save = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+                QTimer::singleShot(0, save, &QAbstractButton::click);  // outside this tick, so the next one answers
+            }
+        });
+        player.start(10);
+        const QString chosen = TextPrinter::ask_pdf_path_in_dialog(nullptr, QStringLiteral("Save Word List As PDF"),
+                                                                   folder.filePath(QStringLiteral("list.pdf")));
+        player.stop();
+        EXPECT_EQ(chosen, folder.filePath(QString::fromLatin1(c.written)));
+        EXPECT_EQ(question, c.asked ? QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(c.written)
+                                    : QString());
+    }
 }
 
 // The two screens that print, on the scheduler's default queue.

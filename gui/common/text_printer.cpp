@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
@@ -37,6 +38,45 @@ QString with_pdf_ending(const QString& path)
 {
     return path.endsWith(pdf_ending, Qt::CaseInsensitive) ? path : path + pdf_ending;
 }
+
+// The save dialog of the PDF offer. It asks about replacing a file only once
+// the name has its PDF ending, so that the question names the file written:
+// "notes" asks about "notes.pdf", "lexidrome.txt" about "lexidrome.txt.pdf".
+class PdfFileDialog : public QFileDialog {
+public:
+    PdfFileDialog(QWidget* parent, const QString& title, const QString& suggested)
+        : QFileDialog(parent, title, QFileInfo(suggested).absolutePath(), QStringLiteral("PDF files (*.pdf)"))
+    {
+        setOption(QFileDialog::DontUseNativeDialog);  // a native dialog would ask before accept() below
+        setOption(QFileDialog::DontConfirmOverwrite);  // accept() below asks instead
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setDefaultSuffix(pdf_ending.mid(1));
+        selectFile(QFileInfo(suggested).fileName());
+    }
+
+    // The file to write, once the dialog was accepted.
+    QString chosen_file() const
+    {
+        const QStringList chosen = selectedFiles();
+        return chosen.isEmpty() ? QString() : with_pdf_ending(chosen.constFirst());
+    }
+
+protected:
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        const QFileInfo file(chosen_file());
+        if (chosen.size() == 1 && !QFileInfo(chosen.constFirst()).isDir() && file.exists()
+            && QMessageBox::warning(this, windowTitle(),
+                                    QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                        .arg(file.fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                   != QMessageBox::Yes)
+            return;
+        QFileDialog::accept();
+    }
+};
 
 // Puts the lines on the printer's pages, starting a new page whenever one is
 // full. False when nothing could be drawn or the printer reported trouble.
@@ -148,7 +188,8 @@ bool TextPrinter::print_to_pdf(const PrintedText& text, const QString& pdf_path)
 
 QString TextPrinter::ask_pdf_path_in_dialog(QWidget* parent, const QString& title, const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("PDF files (*.pdf)"));
+    PdfFileDialog dialog(parent, title, suggested);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosen_file() : QString();
 }
 
 void TextPrinter::tell(QWidget* parent, bool trouble, const QString& text)

@@ -41,7 +41,9 @@ public:
     // Puts `text` into a PDF file; false when it cannot be written.
     static bool print_to_pdf(const PrintedText& text, const QString& pdf_path);
 
-    // The PDF offer's own file dialog.
+    // The PDF offer's own file dialog. Every name it gives ends in ".pdf", and
+    // the dialog adds that ending before it asks whether to replace a file, so
+    // that its question names the file that will be written.
     static QString ask_pdf_path_in_dialog(QWidget* parent, const QString& title, const QString& suggested);
 
 private:
