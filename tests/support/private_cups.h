@@ -14,6 +14,9 @@
 
 #include <map>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 // A CUPS scheduler of the test's own, for printing against a real print queue:
 // its own folders and socket in a fresh temporary folder, and raw queues whose
 // backend keeps each job as a file. While it runs, this process and the tools
@@ -100,6 +103,8 @@ private:
         scheduler_.setProgram(cupsd_);
         scheduler_.setArguments({QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("conf/cupsd.conf")),
                                  QStringLiteral("-s"), path(QStringLiteral("conf/cups-files.conf"))});
+        // A test that dies (a crash, CTest's time limit) takes its scheduler with it.
+        scheduler_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         scheduler_.setProcessChannelMode(QProcess::MergedChannels);
         scheduler_.setStandardOutputFile(path(QStringLiteral("log/cupsd.out")));
         scheduler_.start();
