@@ -1,4 +1,5 @@
 #include "gui/common/player_prompt.h"
+#include "gui/common/print_queue.h"
 #include "gui/common/program.h"
 #include "core/support/random_source.h"
 #include "gui/common/screen_look.h"
@@ -27,10 +28,12 @@ int main(int argc, char** argv)
     ClockRandomSource random;
     WaveCuePlayer cues(program.working_dir);
     MessageBoxPrompt prompt;
+    CupsPrintQueue printers;
     ScreenSwitcher screens(program);
     program.random = &random;
     program.cues = &cues;
     program.prompt = &prompt;
+    program.printers = &printers;
     program.screens = &screens;
     register_screens(screens);
 

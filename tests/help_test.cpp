@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QRegularExpression>
@@ -175,29 +174,28 @@ TEST_F(HelpScreenTest, EveryTopicPrintsItsOwnWrappedTextToPdf)
     }
 }
 
-// The Print button prints the topic on show, whichever it is (here, with no
-// printer, through the offered PDF file).
+// The Print button sends the topic on show, whichever it is, to the default
+// printer as one job named after the topic, and says nothing when it is taken.
 TEST_F(HelpScreenTest, ThePrintButtonPrintsTheTopicOnShow)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a printer is installed here";
+    t.printers.printer = QStringLiteral("Office");
     for (int topic = 0; topic < help_topics::topic_count; ++topic) {
         HelpScreen* screen = HelpScreen::show_topic(t.program, topic);
-        const QString pdf = t.path(QStringLiteral("shown%1.pdf").arg(topic));
-        screen->set_ask_pdf_path([&](QWidget*, const QString&) { return pdf; });
-        t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
         QTest::mouseClick(screen->findChild<QPushButton*>("print_button"), Qt::LeftButton);
-        EXPECT_EQ(pdf_lines(pdf), printed_lines(help_topics::wrap_for_printing(help_topics::text(topic))))
+        ASSERT_EQ(t.printers.sent.size(), static_cast<size_t>(topic + 1));
+        const FakePrintQueue::Sent& job = t.printers.sent.back();
+        EXPECT_EQ(job.printer, "Office");
+        EXPECT_EQ(job.job_name, help_topics::caption(topic));
+        EXPECT_EQ(pdf_lines_of(job.pdf), printed_lines(help_topics::wrap_for_printing(help_topics::text(topic))))
             << help_topics::caption(topic).toStdString();
     }
+    EXPECT_TRUE(t.prompt.asked.empty());
 }
 
-// This machine has no printer: Print offers a PDF file instead, and says
-// plainly what happened.
+// With no printer set up, Print offers a PDF file instead, and says plainly
+// what happened.
 TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a printer is installed here";
     HelpScreen* screen = HelpScreen::show_topic(t.program, 5);
     QString suggested;
     QString answer_path = t.path(QStringLiteral("tips.pdf"));

@@ -469,6 +469,35 @@ TEST_F(LevelFourTest, StrayDropsChangeNothing)
     EXPECT_TRUE(screen->continue_button()->isVisible());
 }
 
+// The picture that follows the pointer never covers the label under it: the
+// dragged label's own look, held below and to the right of the pointer, clear
+// of the pointer's row, whichever column the drag comes from and wherever the
+// label was grabbed.
+TEST_F(LevelFourTest, TheDragPictureLeavesTheLabelUnderThePointerInSight)
+{
+    LevelFourScreen* screen = open(1);
+    for (const Column column : {W, M}) {
+        QLabel* label = screen->board_label(column, 2);
+        for (const QPoint grabbed : {QPoint(2, 2), QPoint(label->width() - 3, label->height() - 3)}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            QDrag* started = nullptr;
+            QRect picture;  // where the picture lies, with the pointer at (0, 0)
+            screen->run_drag = [&](QDrag& drag) {
+                started = &drag;
+                picture = QRect(-drag.hotSpot(), drag.pixmap().deviceIndependentSize().toSize());
+                EXPECT_EQ(drag.pixmap().toImage(), label->grab().toImage());
+            };
+            QTest::mousePress(label, Qt::LeftButton, {}, grabbed);
+            ASSERT_NE(started, nullptr);
+            EXPECT_EQ(picture.size(), label->size());
+            // The label under the pointer reaches at most its height above and
+            // below the pointer, and the pointer's own arrow goes down and right.
+            EXPECT_GE(picture.top(), label->height());
+            EXPECT_GT(picture.left(), 0);
+        }
+    }
+}
+
 // A close that comes while a drag runs ends the drag; the screen goes once the
 // press has returned, and the game records nothing.
 TEST_F(LevelFourTest, CloseDuringADragRecordsNothing)

@@ -396,14 +396,23 @@ TEST_F(LevelOneTest, UnmarkCommandsThatCannotSaveChangeNothing)
 
 TEST_F(LevelOneTest, ShortWordBankStartsNoGameOnWordsItLacksAndSaysSoOnce)
 {
-    write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")), 30);
-    LevelOneScreen* lacking = open(2);  // words 21 to 40: ten are not in the bank
-    EXPECT_FALSE(lacking->game_started());
-    EXPECT_TRUE(lacking->load_problem_label()->isVisible());
-    ASSERT_EQ(t.prompt.asked.size(), 1u);
-    EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Game Not Started"));
-    EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("10 of the 20 words of this game")));
-    EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("holds only 30 of its 844 words")));
+    // Word list 2 is words 21 to 40.
+    const std::pair<int, const char*> cases[] = {
+        {30, "10 of the 20 words of this game are missing"},
+        {39, "1 of the 20 words of this game is missing"},
+    };
+    for (const auto& [records, lacking_words] : cases) {
+        SCOPED_TRACE(records);
+        write_word_bank(t.path(QStringLiteral("all_vocabulary_a.txt")), records);
+        t.prompt.asked.clear();
+        LevelOneScreen* lacking = open(2);
+        EXPECT_FALSE(lacking->game_started());
+        EXPECT_TRUE(lacking->load_problem_label()->isVisible());
+        ASSERT_EQ(t.prompt.asked.size(), 1u);
+        EXPECT_EQ(t.prompt.asked[0].title, QStringLiteral("Game Not Started"));
+        EXPECT_TRUE(t.prompt.asked[0].text.contains(QString::fromLatin1(lacking_words))) << t.prompt.asked[0].text.toStdString();
+        EXPECT_TRUE(t.prompt.asked[0].text.contains(QStringLiteral("holds only %1 of its 844 words").arg(records)));
+    }
 
     t.prompt.asked.clear();
     LevelOneScreen* whole = open(1);  // words 1 to 20 are all there: the game goes on

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTest>
 
@@ -87,10 +86,8 @@ TEST(WaveCuePlayer, PlaysTheCueFileOrTheDefaultWhenItIsMissingOrBroken)
 // and warn at every cue: the player then loads and starts nothing at all.
 TEST(WaveCuePlayer, WithoutAnAudioDeviceCuesLoadAndPlayNothing)
 {
-    if (!QMediaDevices::audioOutputs().isEmpty())
-        GTEST_SKIP() << "this machine has an audio output";
     TestProgram test;
-    WaveCuePlayer player(test.program.working_dir);
+    WaveCuePlayer player(test.program.working_dir, WaveCuePlayer::Output::assume_absent);
     for (int round = 0; round < 3; ++round)
         for (int cue = int(Cue::tada); cue <= int(Cue::error); ++cue)
             player.play(static_cast<Cue>(cue));

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -254,8 +253,6 @@ TEST_F(StudyWordsTest, ClosingWhileTheSessionIsOverOrThePanelShowsSavesNothing)
 
 TEST_F(StudyWordsTest, PrintingLeavesTheWordOnShowAndThePanelAsTheyWere)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a printer is installed here";
     StudyWordsScreen* screen = open(6);
     const QStringList printed = print_to_pdf(screen, QStringLiteral("list6.pdf"));
     ASSERT_EQ(printed.size(), 40);
@@ -273,8 +270,6 @@ TEST_F(StudyWordsTest, PrintingLeavesTheWordOnShowAndThePanelAsTheyWere)
 
 TEST_F(StudyWordsTest, WithoutAPrinterTheWordListIsOfferedAsAPdfWithBoldWordLines)
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "a printer is installed here";
     StudyWordsScreen* screen = open(0);
     QString suggested, title;
     const QString pdf = t.path(QStringLiteral("random.pdf"));
@@ -306,6 +301,38 @@ TEST_F(StudyWordsTest, WithoutAPrinterTheWordListIsOfferedAsAPdfWithBoldWordLine
     const QStringList fonts = pdf_fonts(pdf);
     EXPECT_EQ(fonts.size(), 2) << fonts.join(' ').toStdString();
     EXPECT_EQ(fonts.filter("Bold").size(), 1) << fonts.join(' ').toStdString();
+}
+
+// A queue that refuses the job: the player is told so, with the queue's own
+// words where it gave any, and the same pages are offered as a PDF file.
+TEST_F(StudyWordsTest, AJobThePrinterRefusesIsToldAndOfferedAsAPdf)
+{
+    StudyWordsScreen* screen = open(6);
+    t.printers.printer = QStringLiteral("Office");
+    const QString pdf = t.path(QStringLiteral("list6.pdf"));
+    screen->printer().set_ask_pdf_path([&](QWidget*, const QString&, const QString&) { return pdf; });
+    const QString refused =
+        QStringLiteral("The printer \"Office\" did not accept the word list, so it will not be printed.\n\n");
+    const QString offer = QStringLiteral("Would you like to save it as a PDF file instead?");
+    const QString reason = QStringLiteral("Destination \"Office\" is not accepting jobs. (Out of paper)");
+
+    t.printers.answer = {false, reason};
+    t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
+    click(screen->print_button());
+    ASSERT_EQ(t.printers.sent.size(), 1u);
+    ASSERT_EQ(t.prompt.asked.size(), 2u);
+    EXPECT_EQ(t.prompt.asked[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(t.prompt.asked[0].text, refused + "The printer's answer: " + reason + "\n\n" + offer);
+    EXPECT_EQ(t.prompt.asked[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(t.prompt.asked[1].text, "The word list was saved as " + QDir::toNativeSeparators(pdf) + ".");
+    EXPECT_EQ(pdf_lines(pdf), pdf_lines_of(t.printers.sent[0].pdf));
+    EXPECT_EQ(pdf_lines(pdf).size(), 40);
+
+    t.printers.answer = {false, QString()};
+    t.prompt.answers = {QMessageBox::No};
+    click(screen->print_button());
+    ASSERT_EQ(t.prompt.asked.size(), 3u);
+    EXPECT_EQ(t.prompt.asked[2].text, refused + offer);
 }
 
 // The shipped word bank's long definitions wrap by the study rule on paper.

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 play_packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config libcups2-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-comic-neue fonts-liberation2
@@ -13,6 +13,7 @@ play_packages=(
 test_packages=(
   libgtest-dev
   xvfb xauth poppler-utils imagemagick xdotool
+  cups-daemon cups-client
   clang libclang-rt-dev
   python3 wordnet-base
 )

@@ -6,6 +6,7 @@
 
 class CuePlayer;
 class PlayerPrompt;
+class PrintQueue;
 class RandomSource;
 class ScreenSwitcher;
 
@@ -17,5 +18,6 @@ struct Program {
     RandomSource* random = nullptr;
     CuePlayer* cues = nullptr;
     PlayerPrompt* prompt = nullptr;
+    PrintQueue* printers = nullptr;  // none: no printer is set up
     ScreenSwitcher* screens = nullptr;
 };

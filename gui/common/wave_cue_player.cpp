@@ -9,8 +9,8 @@ const QUrl WaveCuePlayer::default_cue(QStringLiteral("qrc:/assets/default_cue.wa
 WaveCuePlayer::WaveCuePlayer(QString working_dir, Output output, QObject* parent)
     : QObject(parent), working_dir_(std::move(working_dir))
 {
-    if (output == Output::assume_present) {
-        has_output_ = true;
+    if (output != Output::detect) {
+        has_output_ = output == Output::assume_present;
         return;
     }
     // Without an output device a sound effect would report itself playing

@@ -20,8 +20,9 @@ class WaveCuePlayer : public QObject, public CuePlayer {
     Q_OBJECT
 public:
     static const QUrl default_cue;
-    // Tests without a sound card ask for playing anyway, to watch the effects.
-    enum class Output { detect, assume_present };
+    // Whether the machine has an audio output: asked of the machine, or given
+    // by a test that watches the effects (or their absence) on any machine.
+    enum class Output { detect, assume_present, assume_absent };
 
     explicit WaveCuePlayer(QString working_dir, Output output = Output::detect,
                            QObject* parent = nullptr);

@@ -38,7 +38,7 @@ HelpScreen* HelpScreen::show_topic(Program& program, int topic)
 }
 
 HelpScreen::HelpScreen(Program& program, QWidget* parent)
-    : QWidget(parent), program_(program), printer_(program.prompt, program.working_dir)
+    : QWidget(parent), program_(program), printer_(program.prompt, program.printers, program.working_dir)
 {
     setObjectName(screen_name);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -9,7 +9,6 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -31,6 +30,7 @@ constexpr int meaning_left = 5220;
 constexpr int meaning_width = 3750;
 constexpr int label_height = 330;
 constexpr int text_indent = 2;  // pixels between a label's border and its text
+constexpr int pointer_clearance = 4;  // pixels between the drag's picture and the pointer's label
 
 // Seconds are counted up to the largest a score record's numbers allow; the
 // bonus is 0 hours before.
@@ -190,25 +190,29 @@ double LevelFourScreen::score_to_record() const
     return static_cast<double>(score().value()) + time_bonus_;
 }
 
-void LevelFourScreen::label_pressed(Column column, int i, const QPoint& hot_spot)
+void LevelFourScreen::label_pressed(Column column, int i)
 {
     QLabel* label = board_label(column, i);
     if (!label || !game_started() || !board_.visible(column, i) || dragging_)
         return;
     board_.press(column, i);
     paint_board();
-    start_drag(label, column, i, hot_spot);
+    start_drag(label, column, i);
 }
 
 // The drag starts at once, before the pointer moves; the label under the
 // pointer when the button is released gets the drop, so a click without a
 // move drops a label on itself.
-void LevelFourScreen::start_drag(QLabel* label, Column column, int i, const QPoint& hot_spot)
+void LevelFourScreen::start_drag(QLabel* label, Column column, int i)
 {
     auto* drag = new QDrag(label);
     drag->setMimeData(drag_data(column, i));
+    // The label's picture follows below and to the right of the pointer, a
+    // label's height clear of it, so that the label under the pointer and its
+    // green stay in sight whichever column the drag comes from. (A see-through
+    // picture would show white where the desktop does not blend windows.)
     drag->setPixmap(label->grab());
-    drag->setHotSpot(hot_spot);
+    drag->setHotSpot(QPoint(-pointer_clearance, -(label->height() + pointer_clearance)));
     dragging_ = true;
     run_drag(*drag);
     dragging_ = false;
@@ -343,7 +347,7 @@ bool LevelFourScreen::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:  // a quick second press on a label is a press too
         if (!on_label)
             return false;
-        label_pressed(column, i, static_cast<QMouseEvent*>(event)->position().toPoint());
+        label_pressed(column, i);
         return true;
     case QEvent::DragEnter:
     case QEvent::DragMove:

@@ -10,7 +10,6 @@ class QDrag;
 class QDropEvent;
 class QLabel;
 class QMimeData;
-class QPoint;
 class QTimer;
 
 // Level Four: the timed matching game. Each round puts ten words in a left
@@ -57,8 +56,8 @@ public:
     std::function<void(QDrag&)> run_drag;
 
     // The handlers of the screen's events, as the labels and the clock run them.
-    // A press on label i; the drag starts at once, held at hot_spot in the label.
-    void label_pressed(Column column, int i, const QPoint& hot_spot = QPoint());
+    // A press on label i; the drag starts at once.
+    void label_pressed(Column column, int i);
     void label_dragged_over(Column target, int j, Column source);
     void background_dragged_over();
     void label_dropped(Column target, int j, Column source, int i);
@@ -82,7 +81,7 @@ private:
     bool handle_drag_event(QObject* watched, QDropEvent* event);
     void paint_board();
     void show_match_score();
-    void start_drag(QLabel* label, Column column, int i, const QPoint& hot_spot);
+    void start_drag(QLabel* label, Column column, int i);
 
     QLabel* instructions_label_ = nullptr;
     std::array<QLabel*, MatchingBoard::size> word_labels_{};

@@ -3,6 +3,7 @@
 #include "core/players/player_files.h"
 #include "gui/common/player_prompt.h"
 #include "gui/common/program.h"
+#include "core/support/plain_counts.h"
 #include "core/support/random_source.h"
 #include "gui/common/screen_look.h"
 #include "core/sound/sound_cues.h"
@@ -23,7 +24,7 @@ namespace {
 
 QString words_text(int count)
 {
-    return count == 1 ? QStringLiteral("1 marked word") : QStringLiteral("%1 marked words").arg(count);
+    return plain_counts::counted(count, QStringLiteral("marked word"), QStringLiteral("marked words"));
 }
 
 // How many words of the game are missing from the word bank or damaged there.
@@ -109,10 +110,11 @@ void LevelScreen::load()
         return;
     // Words the bank lacks would make empty questions that can't be answered right.
     if (const int missing = words_missing_from(bank_, words_)) {
-        start_no_game(QStringLiteral("%1 of the %2 words of this game are missing from the word bank or "
+        start_no_game(QStringLiteral("%1 of the %2 words of this game %3 missing from the word bank or "
                                      "damaged there, so it cannot be played.  ")
                           .arg(missing)
                           .arg(words_.question_count())
+                          .arg(plain_counts::is_or_are(missing))
                       + bank_.report());
         return;
     }

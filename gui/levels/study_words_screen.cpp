@@ -11,7 +11,7 @@ using namespace screen_look;
 
 StudyWordsScreen::StudyWordsScreen(Program& program)
     : LevelScreen(program, levels::study_words, QStringLiteral("  Study Words"), 9600, 5055),
-      printer_(program.prompt, program.working_dir)
+      printer_(program.prompt, program.printers, program.working_dir)
 {
     setObjectName(QStringLiteral("study_words_screen"));
     QWidget* screen = area();

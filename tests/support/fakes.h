@@ -1,10 +1,12 @@
 #pragma once
 
 #include "gui/common/player_prompt.h"
+#include "gui/common/print_queue.h"
 #include "gui/common/program.h"
 #include "core/support/random_source.h"
 #include "core/sound/sound_cues.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <deque>
@@ -45,6 +47,29 @@ public:
     std::vector<Asked> asked;
 };
 
+// A print system with one printer, or none while `printer` is empty, that
+// answers every job with `answer` and keeps a copy of each job it is sent.
+class FakePrintQueue : public PrintQueue {
+public:
+    struct Sent {
+        QString printer;
+        QString job_name;
+        QByteArray pdf;
+    };
+
+    QString default_printer() override { return printer; }
+    Outcome send_pdf(const QString& to, const QString& pdf_path, const QString& job_name) override
+    {
+        QFile file(pdf_path);
+        sent.push_back({to, job_name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
+        return answer;
+    }
+
+    QString printer;
+    Outcome answer{true, QString()};
+    std::vector<Sent> sent;
+};
+
 // Hands out a fixed sequence of numbers in [0, 1), then starts over; counts reseeds.
 class ScriptedRandom : public RandomSource {
 public:
@@ -72,6 +97,7 @@ struct TestProgram {
         program.random = &random;
         program.cues = &cues;
         program.prompt = &prompt;
+        program.printers = &printers;
         program.state.sound_on = true;
     }
     QString path(const QString& file) const { return folder.filePath(file); }
@@ -80,5 +106,6 @@ struct TestProgram {
     ScriptedRandom random{{0.0}};
     RecordingCuePlayer cues;
     ScriptedPrompt prompt;
+    FakePrintQueue printers;  // no printer unless a test sets one up
     Program program;
 };

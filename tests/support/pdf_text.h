@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 // Reading printed text back: tests print to a PDF file and compare its text.
 
@@ -24,6 +25,15 @@ inline QStringList pdf_lines(const QString& pdf_path)
         if (!line.trimmed().isEmpty())
             lines << as_read(line);
     return lines;
+}
+
+// The same, for a PDF held in memory (as a print job carries it).
+inline QStringList pdf_lines_of(const QByteArray& pdf)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
+        return {QStringLiteral("the PDF could not be written to a file")};
+    return pdf_lines(file.fileName());
 }
 
 // The font names a PDF uses, as pdffonts lists them.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Words that agree with their number, for messages that count things:
+// "1 word is missing", "2 words are missing".
+namespace plain_counts {
+
+// The count with its noun: "1 marked word", "0 marked words", "3 marked words".
+QString counted(int count, const QString& singular, const QString& plural);
+
+// The verb that agrees with a count: "is" for exactly one, else "are".
+QString is_or_are(int count);
+
+}  // namespace plain_counts
