@@ -1,5 +1,6 @@
 #include "core/players/player_files.h"
 
+#include "core/players/level_numbers.h"
 #include "core/players/player_name_rules.h"
 #include "core/players/shared_state.h"
 #include "core/support/save_file.h"
@@ -132,7 +133,7 @@ bool parse_record(QByteArrayView line, RawRecord& record)
     FieldReader fields(line);
     return fields.text(record.name) && fields.text(record.date) && fields.number(record.level)
         && fields.number(record.subject) && fields.number(record.score) && fields.at_end()
-        && !record.name.isEmpty() && record.level >= 1 && record.level <= 5
+        && !record.name.isEmpty() && levels::keeps_scores(record.level)
         && record.subject >= first_subject && record.subject <= last_subject
         && is_utf8(record.name) && is_utf8(record.date);
 }
