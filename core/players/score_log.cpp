@@ -10,8 +10,8 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
-#include <unordered_set>
-#include <vector>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -86,86 +86,26 @@ int for_each_record(QByteArrayView bytes, Good&& good)
 enum class Seen { listed, unusable, unlisted };
 
 // The distinct texts of the score log (names, dates), as views into its bytes,
-// each with a value of its own. An open-addressing table: the log only grows
-// and is read whole at start-up, at sign-in and by the scores screen, so each
-// record's lookup must be cheap.
+// each with a value of its own, so that each is decoded or judged once.
 template <typename Value>
-class BytesTable {
+class DistinctTexts {
 public:
-    BytesTable() : slots_(1024) {}
-
-    // The entry of `name`, and whether it was added just now.
-    std::pair<Value*, bool> find_or_add(QByteArrayView name)
+    // The value of `text`, and whether the text was added just now.
+    std::pair<Value*, bool> find_or_add(QByteArrayView text)
     {
+        const std::string_view key(text.data(), size_t(text.size()));
         // Players often play several games in a row.
-        if (last_ && same_bytes(last_->name, name))
-            return {&last_->value, false};
-        const uint64_t hash = hash_of(name);
-        size_t i = hash & (slots_.size() - 1);
-        while (slots_[i].used && (slots_[i].hash != hash || !same_bytes(slots_[i].name, name)))
-            i = (i + 1) & (slots_.size() - 1);
-        bool added = false;
-        if (!slots_[i].used) {
-            slots_[i] = {name, hash, Value(), true};
-            added = true;
-            if (++used_ * 2 > slots_.size())
-                return grow_and_find(name);
-        }
-        last_ = &slots_[i];
-        return {&slots_[i].value, added};
+        if (last_ && last_->first == key)
+            return {&last_->second, false};
+        auto [entry, added] = table_.try_emplace(key);
+        last_ = &*entry;  // entries stay where they are when the table grows
+        return {&entry->second, added};
     }
 
 private:
-    struct Slot {
-        QByteArrayView name;
-        uint64_t hash = 0;
-        Value value{};
-        bool used = false;
-    };
-
-    static bool same_bytes(QByteArrayView a, QByteArrayView b)
-    {
-        return a.size() == b.size() && std::memcmp(a.data(), b.data(), size_t(a.size())) == 0;
-    }
-
-    // Mixes eight bytes at a time: names are short, but there is one per record.
-    static uint64_t hash_of(QByteArrayView bytes)
-    {
-        constexpr uint64_t multiplier = 0xff51afd7ed558ccdull;
-        uint64_t hash = 0x9e3779b97f4a7c15ull ^ uint64_t(bytes.size());
-        const char* pos = bytes.begin();
-        for (; bytes.end() - pos >= 8; pos += 8) {
-            uint64_t word;
-            std::memcpy(&word, pos, 8);
-            hash = (hash ^ word) * multiplier;
-            hash ^= hash >> 32;
-        }
-        uint64_t tail = 0;
-        std::memcpy(&tail, pos, size_t(bytes.end() - pos));
-        hash = (hash ^ tail) * multiplier;
-        return hash ^ (hash >> 29);
-    }
-
-    std::pair<Value*, bool> grow_and_find(QByteArrayView name)
-    {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        for (Slot& slot : old) {
-            if (!slot.used)
-                continue;
-            size_t i = slot.hash & (slots_.size() - 1);
-            while (slots_[i].used)
-                i = (i + 1) & (slots_.size() - 1);
-            slots_[i] = std::move(slot);
-        }
-        last_ = nullptr;
-        auto found = find_or_add(name);
-        return {found.first, true};
-    }
-
-    std::vector<Slot> slots_;
-    size_t used_ = 0;
-    Slot* last_ = nullptr;
+    using Table = std::unordered_map<std::string_view, Value>;
+    Table table_;
+    typename Table::value_type* last_ = nullptr;
 };
 
 QString utf8_text(QByteArrayView bytes) { return QString::fromUtf8(bytes.data(), bytes.size()); }
@@ -217,9 +157,9 @@ ScoreLogReadResult parse_score_log(QByteArrayView bytes, const ScoreRecordSink& 
     ScoreLogReadResult result;
     ScoreRecord record;
     // Each distinct name and date is decoded once and then shared.
-    BytesTable<QString> names;
-    BytesTable<QString> dates;
-    const auto decoded = [](BytesTable<QString>& table, QByteArrayView text) -> const QString& {
+    DistinctTexts<QString> names;
+    DistinctTexts<QString> dates;
+    const auto decoded = [](DistinctTexts<QString>& table, QByteArrayView text) -> const QString& {
         auto [value, added] = table.find_or_add(text);
         if (added)
             *value = utf8_text(text);
@@ -248,7 +188,7 @@ ScoreLogReadResult build_roster_from(QByteArrayView bytes, SharedState& state)
 
     // Names are compared as the bytes written, which is exact comparison of
     // the names; each distinct name is decoded and checked once.
-    BytesTable<Seen> seen;
+    DistinctTexts<Seen> seen;
     int unusable_records = 0;
     result.skipped_records = for_each_record(bytes, [&](const RawRecord& record) {
         auto [seen_as, is_new] = seen.find_or_add(record.name);
@@ -287,16 +227,18 @@ LoggedName logged_name_in(QByteArrayView bytes, const QString& name)
     LoggedName logged;
     const QByteArray wanted = name.toUtf8();
     // Each distinct name is decoded and compared once; the log may be long.
-    std::unordered_set<std::string_view> compared;
+    DistinctTexts<bool> same_but_for_case;
     for_each_record(bytes, [&](const RawRecord& record) {
         if (logged.match == LoggedName::Match::exact)
             return;
         if (record.name == wanted) {
             logged.match = LoggedName::Match::exact;
-        } else if (logged.match == LoggedName::Match::none
-                   && compared.emplace(record.name.data(), size_t(record.name.size())).second
-                   && utf8_text(record.name).compare(name, Qt::CaseInsensitive) == 0) {
-            logged.match = LoggedName::Match::other_case;
+        } else if (logged.match == LoggedName::Match::none) {
+            auto [matches, is_new] = same_but_for_case.find_or_add(record.name);
+            if (is_new)
+                *matches = utf8_text(record.name).compare(name, Qt::CaseInsensitive) == 0;
+            if (*matches)
+                logged.match = LoggedName::Match::other_case;
         }
     });
     return logged;
