@@ -13,13 +13,15 @@ using Drop = MatchingBoard::Drop;
 constexpr Column W = Column::words;
 constexpr Column M = Column::meanings;
 
+using Texts = std::array<QString, 10>;
+const Texts numbered_words = {"w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9"};
+const Texts numbered_meanings = {"m0", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9"};
+// Words 2 and 5 share their caption.
+const Texts twin_words = {"w0", "w1", "twin", "w3", "w4", "twin", "w6", "w7", "w8", "w9"};
+
 // Word k ("w<k>") has its meaning ("m<k>") in meaning label 9 - k.
-MatchingBoard board_with(std::array<QString, 10> meanings = {"m0", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8",
-                                                             "m9"})
+MatchingBoard board_with(Texts meanings = numbered_meanings, Texts words = numbered_words)
 {
-    std::array<QString, 10> words;
-    for (int k = 0; k < 10; ++k)
-        words[static_cast<size_t>(k)] = QStringLiteral("w%1").arg(k);
     MatchingBoard board;
     board.fill(words, meanings, {0, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1});
     return board;
@@ -56,6 +58,7 @@ TEST(MatchingBoardTest, DropsAreHitsMissesOrNothing)
         Column source;
         int i;
         Drop expected;
+        Texts words = numbered_words;
     };
     const Case cases[] = {
         {"word on its meaning", M, 9, W, 0, Drop::hit},
@@ -67,10 +70,14 @@ TEST(MatchingBoardTest, DropsAreHitsMissesOrNothing)
         {"a word on itself", W, 2, W, 2, Drop::nothing},
         {"a meaning on itself", M, 5, M, 5, Drop::nothing},
         {"a label off the board", M, 10, W, 0, Drop::nothing},
+        // A word whose caption two words share is taken for the later one, word 5,
+        // whose meaning stands in label 4; word 2's meaning stands in label 7.
+        {"a twin word on the later twin's meaning", M, 4, W, 2, Drop::hit, twin_words},
+        {"a twin word on the earlier twin's meaning", M, 7, W, 5, Drop::miss, twin_words},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MatchingBoard board = board_with();
+        MatchingBoard board = board_with(numbered_meanings, c.words);
         EXPECT_EQ(board.drop(c.target, c.j, c.source, c.i), c.expected);
         const bool hit = c.expected == Drop::hit;
         if (c.expected != Drop::nothing) {

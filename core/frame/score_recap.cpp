@@ -18,11 +18,6 @@ QString subject_ending(int subject)
     return QStringLiteral(" on word list ") + QString::number(subject);
 }
 
-bool is_shown_level(int level)
-{
-    return level >= ScoreRecap::first_level && level <= ScoreRecap::last_level;
-}
-
 }  // namespace
 
 ScoreRecap::ScoreRecap(QString player_name, int current_subject)
@@ -36,7 +31,7 @@ void ScoreRecap::add(const QString& name, int level, int subject, int score)
     last_level_ = level;
     last_score_ = score;
 
-    if (subject != current_subject_ || !is_shown_level(level) || name != player_name_)
+    if (subject != current_subject_ || !levels::keeps_scores(level) || name != player_name_)
         return;
     newest_[level][counts_[level] % shown_per_row] = score;
     ++counts_[level];
@@ -60,7 +55,7 @@ QString ScoreRecap::recap_line() const
 QString ScoreRecap::row(int level) const
 {
     QString text;
-    if (!is_shown_level(level))
+    if (!levels::keeps_scores(level))
         return text;
     const std::int64_t count = counts_[level];
     const std::int64_t shown = count < shown_per_row ? count : shown_per_row;
@@ -73,7 +68,7 @@ QString ScoreRecap::row(int level) const
 
 std::int64_t ScoreRecap::score_count(int level) const
 {
-    return is_shown_level(level) ? counts_[level] : 0;
+    return levels::keeps_scores(level) ? counts_[level] : 0;
 }
 
 ScoresButtons scores_buttons(int current_level, int current_subject, int marked_count)

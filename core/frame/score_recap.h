@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/game/level_rules.h"
+
 #include <QString>
 
 #include <array>
@@ -14,8 +16,6 @@
 // newest scores, however many games a player has played.
 class ScoreRecap {
 public:
-    static constexpr int first_level = 1;
-    static constexpr int last_level = 5;
     static constexpr int shown_per_row = 14;
 
     ScoreRecap(QString player_name, int current_subject);
@@ -48,8 +48,8 @@ private:
     int current_subject_;
     // Newest scores of each level 0..5 as a ring: slot (count - 1) % shown_per_row
     // holds the newest one.
-    std::array<std::array<int, shown_per_row>, last_level + 1> newest_{};
-    std::array<std::int64_t, last_level + 1> counts_{};
+    std::array<std::array<int, shown_per_row>, levels::last_level + 1> newest_{};
+    std::array<std::int64_t, levels::last_level + 1> counts_{};
     bool has_last_ = false;
     int last_level_ = 0;
     int last_score_ = 0;

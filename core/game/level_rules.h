@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/players/level_numbers.h"
 #include "core/words/word_bank.h"
 
 #include <QString>
@@ -50,9 +51,6 @@ struct LevelRules {
 
 namespace levels {
 
-constexpr int study_words = 0;
-constexpr int first_level = 1;
-constexpr int last_level = 5;
 constexpr int count = 6;  // Study Words and Levels One to Five
 constexpr int round_size = 10;
 

@@ -1,78 +1,16 @@
 #pragma once
 
+#include "core/players/file_result.h"
+#include "core/players/marks_file.h"
+#include "core/players/score_log.h"
 #include "core/support/working_files.h"
 
-#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
-#include <array>
-#include <cstdint>
 #include <functional>
 
 struct SharedState;
-
-
-// One line of the score log: "name","mm-dd-yyyy",level,subject,score CR LF.
-struct ScoreRecord {
-    QString name;
-    QString date;     // mm-dd-yyyy as written
-    int level = 0;    // 1..5
-    int subject = 0;  // -1 marked words, 0 random set, 1..42 word list
-    int score = 0;    // may be negative on Level Four
-};
-
-// What a file operation did. When `ok` is false the operation did not happen
-// (nothing was written, or nothing could be read) and `message` tells the player
-// why in plain words. A non-empty `message` with `ok` true is a note to show the
-// player once (for instance: a short marks file was filled up with zeros).
-struct FileResult {
-    bool ok = true;
-    QString message;
-};
-
-// write_marks_file(): also the number of 1s written.
-struct MarksWriteResult : FileResult {
-    int marked = 0;
-};
-
-// read_marks() / parse_marks(): how many of the 840 values were not in the file
-// (they count as not marked) and how many lines held no number (read as 0).
-struct MarksReadResult : FileResult {
-    bool file_missing = false;
-    int missing_values = 0;
-    int unreadable_values = 0;
-};
-
-// read_score_log(), build_roster(): damaged records passed over, and (roster
-// only) distinct names that did not fit the 1001 places of the roster.
-struct ScoreLogReadResult : FileResult {
-    int skipped_records = 0;
-    int unlisted_names = 0;
-};
-
-// Where a returning player goes on: level and subject of his last good record.
-// `found` is false when the log holds no good record of that name; level and
-// subject then hold the new player's start (level 1, word list 1).
-struct ResumePoint {
-    bool found = false;
-    int level = 1;
-    int subject = 1;
-    FileResult read;  // the score log read behind it
-};
-
-// What the score log knows of a name typed at sign-in.
-struct LoggedName {
-    enum class Match { none, exact, other_case };
-    Match match = Match::none;
-    FileResult read;  // the score log read behind it
-};
-
-using ScoreRecordSink = std::function<void(const ScoreRecord&)>;
-using Marks = std::array<int16_t, 841>;  // index 0 unused, as in SharedState::word_marks
-
-// The name of a player's marks file in the working folder: "<player_name>.txt".
-QString marks_file_name(const QString& player_name);
 
 // The signed-in player's marks file ("<player_name>.txt") and the score log, both
 // in the working folder. Every call opens its file, does its work and closes it.
@@ -119,16 +57,3 @@ private:
     QString working_dir_;
     Today today_;
 };
-
-// The rounding of a recorded score: to the nearest whole number, ties to even
-// (92.5 -> 92, 93.5 -> 94, 99.99 -> 100), kept within 16 bits.
-int16_t round_score(double score);
-
-// One record line as written, CR LF included (UTF-8).
-QByteArray format_score_record(const ScoreRecord& record);
-
-// Readers over bytes already in memory (also used by the fuzzers).
-ScoreLogReadResult parse_score_log(QByteArrayView bytes, const ScoreRecordSink& each);
-MarksReadResult parse_marks(QByteArrayView bytes, Marks& marks);
-// The roster of a score log's bytes into player_names/player_count.
-ScoreLogReadResult build_roster_from(QByteArrayView bytes, SharedState& state);

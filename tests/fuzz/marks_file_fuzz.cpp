@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the marks file reader: it must never crash, it must
 // account for all 840 words, and a file of any values it read must read back
 // the same once written in the program's own form.
-#include "core/players/player_files.h"
+#include "core/players/marks_file.h"
 
 #include <charconv>
 #include <cstdint>

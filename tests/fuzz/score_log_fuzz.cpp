@@ -2,7 +2,7 @@
 // record it hands over must hold sane fields, writing a record it read and
 // reading that back must give the same record, and the roster must list
 // distinct names of those records only.
-#include "core/players/player_files.h"
+#include "core/players/score_log.h"
 #include "core/players/shared_state.h"
 
 #include <QSet>

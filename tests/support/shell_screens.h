@@ -1,0 +1,130 @@
+#pragma once
+
+// What the tests of the shell's screens share: a test program whose screen
+// switcher opens stand-ins for the screens other parts of the program build,
+// and small helpers for the working folder's files.
+#include "gui/frame/screen_switcher.h"
+#include "gui/shell/goodbye_screen.h"
+#include "gui/shell/sign_in_screen.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+// Writes a file of the working folder byte for byte.
+inline void write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+inline QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QByteArray record(const char* name, int level, int subject, int score = 50)
+{
+    return QByteArray("\"") + name + "\",\"05-04-2026\"," + QByteArray::number(level) + ','
+           + QByteArray::number(subject) + ',' + QByteArray::number(score) + "\r\n";
+}
+
+template <typename Screen>
+QList<Screen*> open_screens()
+{
+    QList<Screen*> found;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        if (auto* screen = qobject_cast<Screen*>(window); screen && screen->isVisible())
+            found << screen;
+    return found;
+}
+
+// A stand-in for the screens other parts of the program build: records which
+// target was opened and whether its closing handler ran.
+class StandInScreen : public QWidget {
+public:
+    explicit StandInScreen(int target, int* closings) : target(target), closings_(closings)
+    {
+        setObjectName(QStringLiteral("stand_in_%1").arg(target));
+    }
+    int target;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++*closings_;
+        event->accept();
+    }
+
+private:
+    int* closings_;
+};
+
+class ShellScreens : public ::testing::Test {
+protected:
+    ShellScreens()
+    {
+        t.program.screens = &screens;
+        screens.set_quit([this](int code) { exit_code = code; });
+        for (int level : {0, 1, 2, 3, 5})  // Level Four left out on purpose
+            register_stand_in(level);
+        register_stand_in(ScreenSwitcher::welcome_screen);
+        screens.set_goodbye_screen([](Program& program) -> QWidget* { return new GoodbyeScreen(program); });
+    }
+    ~ShellScreens() override
+    {
+        const auto windows = QApplication::topLevelWidgets();
+        QList<QPointer<QWidget>> left(windows.begin(), windows.end());
+        for (const auto& window : left)
+            delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void register_stand_in(int target)
+    {
+        auto make = [this, target](Program&) -> QWidget* { return new StandInScreen(target, &stand_in_closings); };
+        if (target == ScreenSwitcher::welcome_screen)
+            screens.set_welcome_screen(make);
+        else
+            screens.set_level_screen(target, make);
+    }
+
+    // The stand-in that is showing, or -1.
+    int shown_target() const
+    {
+        const auto shown = open_screens<QWidget>();
+        for (QWidget* w : shown)
+            if (auto* s = dynamic_cast<StandInScreen*>(w))
+                return s->target;
+        return -1;
+    }
+
+    void set_roster(const QStringList& names)
+    {
+        for (int i = 0; i < names.size(); ++i)
+            t.program.state.player_names[i] = names[i];
+        t.program.state.player_count = static_cast<int16_t>(names.size());
+    }
+
+    SignInScreen* open_sign_in()
+    {
+        auto* form = new SignInScreen(t.program);
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        return form;
+    }
+
+    TestProgram t;
+    ScreenSwitcher screens{t.program};
+    std::optional<int> exit_code;
+    int stand_in_closings = 0;
+};
