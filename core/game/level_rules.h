@@ -24,6 +24,9 @@ enum class MarkingInstructions { study, quiz };
 struct LevelRules {
     int number = 0;             // 0 Study Words, 1..5 Levels One to Five
     QString name;               // "Study Words", "Level One", ...
+    // The start of the screen's caption while a game runs, before the subject
+    // part ("  Level One  Quiz - Multiple-Choice - Word List #3 ...").
+    QString caption_title;
     // The marks file is read at every load (else only for a game on the marked words).
     bool reads_marks_at_every_load = true;
     // Least number of marked words for a game on the marked words.
@@ -51,8 +54,13 @@ struct LevelRules {
 namespace levels {
 
 constexpr int study_words = 0;
-constexpr int first_level = 1;
-constexpr int last_level = 5;
+constexpr int level_one = 1;
+constexpr int level_two = 2;
+constexpr int level_three = 3;
+constexpr int level_four = 4;
+constexpr int level_five = 5;
+constexpr int first_level = level_one;
+constexpr int last_level = level_five;
 constexpr int count = 6;  // Study Words and Levels One to Five
 constexpr int round_size = 10;
 

@@ -182,7 +182,7 @@ void LevelScreen::start_no_game(const QString& why)
 
 QString LevelScreen::item_caption(int question_number) const
 {
-    return game_rules::game_caption(caption_title(), words_.subject(), question_number,
+    return game_rules::game_caption(rules_.caption_title, words_.subject(), question_number,
                                     cycle_ ? cycle_->question_count() : game_rules::cycle_item_count(rules_, words_));
 }
 

@@ -34,7 +34,8 @@ AnswerOptions::Layout option_layout()
 }  // namespace
 
 LevelTwoScreen::LevelTwoScreen(Program& program)
-    : LevelScreen(program, 2, QStringLiteral("  Vocabulary Multiple Choice Quizzes - Definitions First"))
+    : LevelScreen(program, levels::level_two,
+                  QStringLiteral("  Vocabulary Multiple Choice Quizzes - Definitions First"))
 {
     setObjectName(QStringLiteral("level_two_screen"));
     QWidget* screen = area();
