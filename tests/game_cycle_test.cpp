@@ -173,7 +173,7 @@ TEST(GameCycleTest, CountsRoundsAsItemsOnlyOnLevelFour)
         if (c.first_word_of_item_2 > 0) {
             EXPECT_EQ(cycle_item_word(rules, words, 2), c.first_word_of_item_2);
         }
-        if (rules.rounds_are_items && c.items > 0 && c.subject > 0) {
+        if (rules.rounds_are_items() && c.items > 0 && c.subject > 0) {
             // Round 2 begins with the word of item 11 of the word set.
             EXPECT_EQ(cycle_item_word(rules, words, 2), words.item_word(11));
         }

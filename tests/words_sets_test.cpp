@@ -301,10 +301,10 @@ TEST(GameWords, MarkedWordsBelowTheMinimumGiveNoGame)
         EXPECT_EQ(words.question_count(), c.questions);
         EXPECT_EQ(words.item_word(1) != 0, c.questions > 0);
     }
-    EXPECT_EQ(levels::rules(0).minimum_marked, 1);
-    EXPECT_EQ(levels::rules(3).minimum_marked, 1);
-    EXPECT_EQ(levels::rules(4).minimum_marked, 10);
-    EXPECT_EQ(levels::rules(5).minimum_marked, 10);
+    EXPECT_EQ(levels::rules(0).minimum_marked(), 1);
+    EXPECT_EQ(levels::rules(3).minimum_marked(), 1);
+    EXPECT_EQ(levels::rules(4).minimum_marked(), 10);
+    EXPECT_EQ(levels::rules(5).minimum_marked(), 10);
 }
 
 TEST(GameWords, LaterMarkingDoesNotChangeTheGame)

@@ -123,12 +123,12 @@ MenuState menu_state(FramedScreen screen, int current_level, int current_subject
     // level screen by its own level.
     const bool scores = screen == FramedScreen::scores;
     const int level = scores ? current_level : static_cast<int>(screen);
-    const int screen_minimum = scores ? 0 : levels::rules(level).minimum_marked;
-    state.marked_enabled = marked_count >= levels::rules(level).minimum_marked;
+    const int screen_minimum = scores ? 0 : levels::rules(level).minimum_marked();
+    state.marked_enabled = marked_count >= levels::rules(level).minimum_marked();
     // A level that needs more marked words than this screen's own is withheld
     // while the marked words are the subject and too few are marked.
     for (int other = 0; other < level_item_count; ++other) {
-        const int needed = levels::rules(other).minimum_marked;
+        const int needed = levels::rules(other).minimum_marked();
         state.level_enabled[static_cast<size_t>(other)] =
             !(subjects::is_marked_words(current_subject) && marked_count < needed && screen_minimum < needed);
     }

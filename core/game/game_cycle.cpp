@@ -47,12 +47,12 @@ namespace game_rules {
 
 int cycle_item_count(const LevelRules& rules, const GameWords& words)
 {
-    return rules.rounds_are_items ? words.round_count() : words.question_count();
+    return rules.rounds_are_items() ? words.round_count() : words.question_count();
 }
 
 int cycle_item_word(const LevelRules& rules, const GameWords& words, int k)
 {
-    return words.item_word(rules.rounds_are_items ? levels::round_size * (k - 1) + 1 : k);
+    return words.item_word(rules.rounds_are_items() ? levels::round_size * (k - 1) + 1 : k);
 }
 
 }  // namespace game_rules
@@ -70,7 +70,9 @@ bool GameCycle::answer()
     if (!waits_for_answer())
         return false;
     const bool last = question_number_ >= question_count_;
-    phase_ = last && rules_.game_over_with_last_item ? Phase::game_over : Phase::answered;
+    // Where the items are rounds, the end of the last one is "Game Over" at
+    // once, with no Continue between.
+    phase_ = last && rules_.rounds_are_items() ? Phase::game_over : Phase::answered;
     return true;
 }
 
@@ -88,11 +90,7 @@ GameCycle::Step GameCycle::on_continue()
         }
         ++question_number_;
         phase_ = Phase::question;
-        // Where the items are rounds, every item after the first is a new round.
-        if (rules_.rounds_are_items
-            || (rules_.round_length > 0 && (question_number_ - 1) % rules_.round_length == 0))
-            return Step::next_round;
-        return Step::next_item;
+        return rules_.item_begins_round(question_number_) ? Step::next_round : Step::next_item;
     case Phase::game_over:
         phase_ = marking_panel_waits() ? Phase::marking : Phase::left;
         return Step::end_game;

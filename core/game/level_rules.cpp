@@ -4,6 +4,21 @@
 
 #include <array>
 
+bool LevelRules::item_begins_round(int item) const
+{
+    switch (rounds) {
+    case Rounds::none:
+        return false;
+    case Rounds::questions:
+        return item > 1 && (item - 1) % levels::round_size == 0;
+    case Rounds::pairs:
+        return item > 1;
+    }
+    return false;
+}
+
+int LevelRules::minimum_marked() const { return plays_in_rounds() ? levels::round_size : 1; }
+
 namespace levels {
 
 namespace {
@@ -34,6 +49,7 @@ std::array<LevelRules, count> make_table()
     two.name = QStringLiteral("Level Two");
     two.caption_title = QStringLiteral("  Level Two - Multiple Choice With Definitions First - ");
     two.draw = WordDraw::shuffled_list;
+    two.arranges_choices = true;
     two.word_bank = WordBankVariant::definition_first();
 
     LevelRules& three = table[level_three];
@@ -48,11 +64,8 @@ std::array<LevelRules, count> make_table()
     four.name = QStringLiteral("Level Four");
     four.caption_title = QStringLiteral("  Level Four - Matching - ");
     four.reads_marks_at_every_load = false;
-    four.minimum_marked = round_size;
-    four.draw = WordDraw::rounds_of_pairs;
+    four.rounds = Rounds::pairs;
     four.word_bank = WordBankVariant::matching();
-    four.rounds_are_items = true;
-    four.game_over_with_last_item = true;
     four.has_marking_panel = false;
     four.has_unmark_this_word = false;
 
@@ -61,11 +74,9 @@ std::array<LevelRules, count> make_table()
     five.name = QStringLiteral("Level Five");
     five.caption_title = QStringLiteral("  Level Five - Type In The Answer Quiz - ");
     five.reads_marks_at_every_load = false;
-    five.minimum_marked = round_size;
-    five.draw = WordDraw::shuffled_halves;
+    five.rounds = Rounds::questions;
     five.word_bank = WordBankVariant::definition_first();
     five.records_at_game_over = true;
-    five.round_length = round_size;
 
     return table;
 }
@@ -80,7 +91,7 @@ const LevelRules& rules(int level)
 
 bool marked_game_possible(int level, int subject, int marked_count)
 {
-    return !subjects::is_marked_words(subject) || marked_count >= rules(level).minimum_marked;
+    return !subjects::is_marked_words(subject) || marked_count >= rules(level).minimum_marked();
 }
 
 }  // namespace levels

@@ -35,7 +35,7 @@ void shuffle_second_half(RandomSource& random, TwentyNumbers& order);
 class GameWords {
 public:
     // Reseeds and draws the screen's random structures in the order the level
-    // does at load (its WordDraw); subject -1 marked words, 0 random set, 1..42
+    // does at load (its WordDraw and Rounds); subject -1 marked words, 0 random set, 1..42
     // word list n. Any other subject gives a game of no items.
     static GameWords draw_at_load(const LevelRules& rules, int subject, RandomSource& random);
 

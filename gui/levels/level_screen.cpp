@@ -151,7 +151,7 @@ bool LevelScreen::read_marks_at_load()
 bool LevelScreen::fall_back_from_marked_words()
 {
     SharedState& state = program_.state;
-    const int minimum = rules_.minimum_marked;
+    const int minimum = rules_.minimum_marked();
     const int marked = std::max<int>(state.marked_count, 0);
     QString why;
     if (!subjects::is_marked_words(state.current_subject))

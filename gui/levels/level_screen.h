@@ -101,8 +101,8 @@ protected:
     // The score the game's record carries; by default the running score
     // (Level Four adds its time bonus).
     virtual double score_to_record() const { return static_cast<double>(score_.value()); }
-    // A new round begins (every rules().round_length items, or every item where
-    // the items are rounds); by default like the next item.
+    // A new round begins (the level table says at which items); by default
+    // like the next item.
     virtual void on_next_round() { show_next_item(); }
 
     const LevelRules& rules() const { return rules_; }

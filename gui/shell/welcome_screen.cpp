@@ -103,7 +103,7 @@ void WelcomeScreen::load()
     // on the marked words. With none at all every level still opens: its screen
     // tells the player and starts on word list 1.
     for (int level = 0; level < levels::count; ++level) {
-        const bool needs_several = levels::rules(level).minimum_marked > 1;
+        const bool needs_several = levels::rules(level).minimum_marked() > 1;
         level_options_[static_cast<size_t>(level)]->setEnabled(
             !needs_several || levels::marked_game_possible(level, state.current_subject, state.marked_count));
     }
