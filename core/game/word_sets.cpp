@@ -196,6 +196,15 @@ void GameWords::start_round(int round, RandomSource& random)
     marked_rounds_[static_cast<size_t>(round)] = std::move(order);
 }
 
+const std::vector<int>& GameWords::choice_order_for(int question_number, RandomSource& random)
+{
+    if (rules_ && rules_->arranges_choices && question_number > 1 && question_number != choices_of_question_) {
+        next_choice_order(random);
+        choices_of_question_ = question_number;
+    }
+    return choice_order_;
+}
+
 void GameWords::next_choice_order(RandomSource& random)
 {
     random.reseed_from_clock();
