@@ -72,7 +72,7 @@ ScoresScreen::ScoresScreen(Program& program, QWidget* parent) : QMainWindow(pare
     frame_ = new ScreenFrame(this, FramedScreen::scores, program_);
     // Unmark All Words keeps this screen as it is; only Marked Words greys.
     frame_->hooks.unmark_all_words = [this] {
-        if (clear_marks(program_, this))
+        if (clear_marks_command(program_, this))
             frame_->disable_marked_words();
     };
 

@@ -373,14 +373,14 @@ void LevelScreen::marking_box_clicked(int)
 void LevelScreen::unmark_this_word()
 {
     if (cycle_ && current_word_ > 0)
-        unmark_word(program_, this, current_word_);
+        unmark_word_command(program_, this, current_word_);
 }
 
 // A new game on the same level and subject, from a score of 0; the game on
 // screen records nothing and a showing panel is not saved.
 void LevelScreen::unmark_all_words()
 {
-    if (!clear_marks(program_, this))
+    if (!clear_marks_command(program_, this))
         return;
     score_.reset();
     if (program_.screens)
