@@ -138,4 +138,9 @@ MenuState menu_state(FramedScreen screen, int current_level, int current_subject
     return state;
 }
 
+std::array<bool, level_item_count> welcome_levels_enabled(int current_subject, int marked_count)
+{
+    return menu_state(FramedScreen::study, levels::study_words, current_subject, marked_count).level_enabled;
+}
+
 }  // namespace menu_rules
