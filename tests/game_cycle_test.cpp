@@ -182,6 +182,43 @@ TEST(GameCycleTest, CountsRoundsAsItemsOnlyOnLevelFour)
     }
 }
 
+// A game of no items falls back to word list 1 of the same level, and the
+// player is told why; a game with items plays its own subject.
+TEST(GameCycleTest, AGameOfNoItemsFallsBackToWordListOne)
+{
+    struct Case {
+        int level, subject, marked;
+        QString why;  // empty: no fall-back
+    };
+    const Case cases[] = {
+        {1, -1, 0, "You have no marked words at the moment, so there are none to play."},
+        {4, -1, 9, "Level Four needs at least 10 marked words, and you have 9 marked words."},
+        {5, -1, 1, "Level Five needs at least 10 marked words, and you have 1 marked word."},
+        {2, 43, 5, "There is no word list 43."},
+        {0, -1, 1, ""},
+        {4, -1, 10, ""},
+        {3, 7, 0, ""},
+    };
+    ClockRandomSource random([] { return 4321; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " subject " << c.subject << " marked " << c.marked);
+        SharedState state;
+        for (int i = 1; i <= c.marked; ++i)
+            state.marked_words[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+        state.marked_count = static_cast<int16_t>(c.marked);
+        GameWords words = GameWords::draw_at_load(levels::rules(c.level), c.subject, random);
+        words.take_marked_words(state);
+        const auto fallback = fallback_for_empty_game(levels::rules(c.level), words, c.marked);
+        ASSERT_EQ(fallback.has_value(), !c.why.isEmpty());
+        if (!fallback)
+            continue;
+        EXPECT_EQ(fallback->subject, 1);
+        EXPECT_EQ(fallback->title, "Not Enough Marked Words");
+        EXPECT_EQ(fallback->text, c.why + "\n\nThis game starts on Word List #1 instead. You can pick another "
+                                          "subject from the Subject menu at any time.");
+    }
+}
+
 TEST(GameCycleTest, LeavesTheMarkingPanelOnlyOnceSaved)
 {
     GameCycle cycle(levels::rules(1), 1, 1);

@@ -4,6 +4,7 @@
 #include "core/players/shared_state.h"
 #include "core/game/word_sets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game_rules {
@@ -53,6 +54,38 @@ int cycle_item_count(const LevelRules& rules, const GameWords& words)
 int cycle_item_word(const LevelRules& rules, const GameWords& words, int k)
 {
     return words.item_word(rules.rounds_are_items() ? levels::round_size * (k - 1) + 1 : k);
+}
+
+namespace {
+
+QString marked_words_text(int count)
+{
+    return count == 1 ? QStringLiteral("1 marked word") : QStringLiteral("%1 marked words").arg(count);
+}
+
+}  // namespace
+
+std::optional<SubjectFallback> fallback_for_empty_game(const LevelRules& rules, const GameWords& words,
+                                                       int marked_count)
+{
+    if (cycle_item_count(rules, words) > 0)
+        return std::nullopt;
+    const int marked = std::max(marked_count, 0);
+    QString why;
+    if (!subjects::is_marked_words(words.subject()))
+        why = QStringLiteral("There is no word list %1.").arg(words.subject());
+    else if (marked == 0)
+        why = QStringLiteral("You have no marked words at the moment, so there are none to play.");
+    else
+        why = QStringLiteral("%1 needs at least %2, and you have %3.")
+                  .arg(rules.name, marked_words_text(rules.minimum_marked()), marked_words_text(marked));
+    SubjectFallback fallback;
+    fallback.title = QStringLiteral("Not Enough Marked Words");
+    fallback.text = why
+                    + QStringLiteral("\n\nThis game starts on Word List #%1 instead. You can pick another subject "
+                                     "from the Subject menu at any time.")
+                          .arg(fallback.subject);
+    return fallback;
 }
 
 }  // namespace game_rules

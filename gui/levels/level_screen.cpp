@@ -21,11 +21,6 @@ using namespace screen_look;
 
 namespace {
 
-QString words_text(int count)
-{
-    return count == 1 ? QStringLiteral("1 marked word") : QStringLiteral("%1 marked words").arg(count);
-}
-
 // How many words of the game are missing from the word bank or damaged there.
 // Every word the game can ask counts, also those of rounds not drawn yet.
 int words_missing_from(const WordBank& bank, const GameWords& words)
@@ -105,8 +100,14 @@ void LevelScreen::load()
     if (!read_marks_at_load())
         return;
     words_.take_marked_words(state);
-    if (game_rules::cycle_item_count(rules_, words_) < 1 && !fall_back_from_marked_words())
-        return;
+    if (const auto fallback = game_rules::fallback_for_empty_game(rules_, words_, state.marked_count)) {
+        tell(fallback->title, fallback->text);
+        state.current_subject = static_cast<int16_t>(fallback->subject);
+        frame_->set_menu_state();
+        words_ = GameWords::draw_at_load(rules_, state.current_subject, *program_.random);
+        if (game_rules::cycle_item_count(rules_, words_) < 1)
+            return;
+    }
     // Words the bank lacks would make empty questions that can't be answered right.
     if (const int missing = words_missing_from(bank_, words_)) {
         start_no_game(QStringLiteral("%1 of the %2 words of this game are missing from the word bank or "
@@ -143,31 +144,6 @@ bool LevelScreen::read_marks_at_load()
     if (!read.message.isEmpty())
         tell(QStringLiteral("Marked Words"), read.message);
     return true;
-}
-
-// A game of no items: too few marked words for this level (they were unmarked
-// while they were the subject) or a subject that does not exist. The player is
-// told, and the same level starts on word list 1.
-bool LevelScreen::fall_back_from_marked_words()
-{
-    SharedState& state = program_.state;
-    const int minimum = rules_.minimum_marked();
-    const int marked = std::max<int>(state.marked_count, 0);
-    QString why;
-    if (!subjects::is_marked_words(state.current_subject))
-        why = QStringLiteral("There is no word list %1.").arg(state.current_subject);
-    else if (marked == 0)
-        why = QStringLiteral("You have no marked words at the moment, so there are none to play.");
-    else
-        why = QStringLiteral("%1 needs at least %2, and you have %3.")
-                  .arg(rules_.name, words_text(minimum), words_text(marked));
-    tell(QStringLiteral("Not Enough Marked Words"),
-         why + QStringLiteral("\n\nThis game starts on Word List #1 instead. You can pick another subject "
-                              "from the Subject menu at any time."));
-    state.current_subject = 1;
-    frame_->set_menu_state();
-    words_ = GameWords::draw_at_load(rules_, state.current_subject, *program_.random);
-    return game_rules::cycle_item_count(rules_, words_) > 0;
 }
 
 void LevelScreen::start_no_game(const QString& why)

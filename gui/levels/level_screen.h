@@ -129,7 +129,6 @@ protected:
 
 private:
     bool read_marks_at_load();
-    bool fall_back_from_marked_words();
     void start_no_game(const QString& why);
     void end_game();
     bool record_game();
