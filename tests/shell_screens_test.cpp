@@ -93,11 +93,11 @@ QList<Screen*> open_screens()
 // target was opened and whether its closing handler ran.
 class StandInScreen : public QWidget {
 public:
-    explicit StandInScreen(int target, int* closings) : target(target), closings_(closings)
+    explicit StandInScreen(ScreenId target, int* closings) : target(target), closings_(closings)
     {
-        setObjectName(QStringLiteral("stand_in_%1").arg(target));
+        setObjectName(QStringLiteral("stand_in_%1").arg(target.level()));
     }
-    int target;
+    ScreenId target;
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -118,7 +118,7 @@ protected:
         screens.set_quit([this](int code) { exit_code = code; });
         for (int level : {0, 1, 2, 3, 5})  // Level Four left out on purpose
             register_stand_in(level);
-        register_stand_in(ScreenSwitcher::welcome_screen);
+        register_stand_in(ScreenId::welcome());
         screens.set_goodbye_screen([](Program& program) -> QWidget* { return new GoodbyeScreen(program); });
     }
     ~ShellScreens() override
@@ -130,17 +130,17 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void register_stand_in(int target)
+    void register_stand_in(ScreenId target)
     {
         auto make = [this, target](Program&) -> QWidget* { return new StandInScreen(target, &stand_in_closings); };
-        if (target == ScreenSwitcher::welcome_screen)
+        if (target == ScreenId::welcome())
             screens.set_welcome_screen(make);
         else
-            screens.set_level_screen(target, make);
+            screens.set_level_screen(target.level(), make);
     }
 
     // The stand-in that is showing, or -1.
-    int shown_target() const
+    ScreenId shown_target() const
     {
         const auto shown = open_screens<QWidget>();
         for (QWidget* w : shown)
@@ -371,7 +371,7 @@ TEST_F(SignIn, NewPlayerGetsZeroMarksAndLandsOnTheWelcomeScreen)
     EXPECT_FALSE(t.program.state.switching_screens);
     EXPECT_EQ(read_file(t.path("Mary Ann Lee.txt")), QByteArray("0\r\n").repeated(840));
     EXPECT_TRUE(!form || !form->isVisible());
-    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    EXPECT_EQ(shown_target(), ScreenId::welcome());
     EXPECT_TRUE(open_screens<GoodbyeScreen>().isEmpty());
 }
 
@@ -542,7 +542,7 @@ TEST_F(SignIn, ReturningPlayerWithNoUsableRecordLandsOnTheWelcomeScreen)
     set_roster({"Ann"});
     SignInScreen* form = open_sign_in();
     form->player_name_list()->setCurrentRow(0);
-    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    EXPECT_EQ(shown_target(), ScreenId::welcome());
     EXPECT_EQ(t.program.state.current_level, 1);
     EXPECT_TRUE(t.prompt.asked.empty());  // start-up has told of the damaged record
 }
@@ -555,7 +555,7 @@ TEST_F(SignIn, ResumeOnALevelWithoutAScreenFallsBackToTheWelcomeScreen)
     SignInScreen* form = open_sign_in();
     form->player_name_list()->setCurrentRow(0);
     EXPECT_EQ(t.program.state.current_level, 4);
-    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    EXPECT_EQ(shown_target(), ScreenId::welcome());
 }
 
 // The roster holds 1001 names; a player it left out still has his score
@@ -625,7 +625,7 @@ TEST_F(SignIn, TypedNameOfAPlayerWithMarksButNoScoreRecordKeepsHisMarks)
         EXPECT_EQ(t.program.state.current_level, 1);  // the welcome screen's orientation note shows
         EXPECT_EQ(t.program.state.current_subject, 1);
         EXPECT_EQ(t.cues.played, std::vector<Cue>{Cue::music});
-        EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+        EXPECT_EQ(shown_target(), ScreenId::welcome());
         delete_top_level_windows();
     }
 }
@@ -637,7 +637,7 @@ TEST_F(SignIn, NewNameWithoutAMarksFileGetsAnAllZeroFileEvenWhenTheScoreLogCanno
     QTest::keyClicks(form->player_name_textbox(), "Amy");
     QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
     EXPECT_EQ(read_file(t.path("Amy.txt")), QByteArray("0\r\n").repeated(840));
-    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    EXPECT_EQ(shown_target(), ScreenId::welcome());
 }
 
 TEST_F(SignIn, ClosingBeforeSignInOpensTheGoodbyeScreenWithNoName)
@@ -720,10 +720,10 @@ TEST_F(Goodbye, SwitchClosesTheCurrentScreenAndOpensTheTargetWithoutAGoodbye)
 TEST_F(Goodbye, SwitchToATargetWithNoScreenClosesNothing)
 {
     QWidget* current = screens.open(2);
-    for (int target : {4, 6, -1, ScreenSwitcher::scores_screen}) {
-        EXPECT_EQ(screens.switch_screen(current, target), nullptr) << target;
-        EXPECT_TRUE(current->isVisible()) << target;
-        EXPECT_FALSE(t.program.state.switching_screens) << target;
+    for (ScreenId target : {ScreenId(4), ScreenId(6), ScreenId(-1), ScreenId::scores()}) {
+        EXPECT_EQ(screens.switch_screen(current, target), nullptr) << target.level();
+        EXPECT_TRUE(current->isVisible()) << target.level();
+        EXPECT_FALSE(t.program.state.switching_screens) << target.level();
     }
     EXPECT_EQ(stand_in_closings, 0);
 }

@@ -336,8 +336,7 @@ void LevelScreen::leave()
         return;
     // A game with a score ends on the scores screen; a study session goes back
     // to the welcome screen.
-    program_.screens->switch_screen(this, rules_.records_score ? ScreenSwitcher::scores_screen
-                                                               : ScreenSwitcher::welcome_screen);
+    program_.screens->switch_screen(this, rules_.records_score ? ScreenId::scores() : ScreenId::welcome());
 }
 
 void LevelScreen::marking_box_clicked(int)
