@@ -36,15 +36,6 @@ const std::array<std::array<const char*, 4>, 7> group_captions = {{
     {"Word  Lists One To Ten", "Word  Lists 11 To 20", "Word Lists 21 To 30", "Word Lists 31 To 42"},
 }};
 
-const std::array<const char*, 6> level_captions = {
-    "Study Words",
-    "Level One  Quiz - Multiple-Choice",
-    "Level Two  Quiz - Multiple-Choice With Definitions First",
-    "Level Three  Flip Cards - Supply The Definition",
-    "Level Four  Matching",
-    "Level Five  Quiz - Type In The Answer",
-};
-
 const std::array<const char*, 10> spelled_numbers = {"One", "Two", "Three", "Four", "Five",
                                                      "Six", "Seven", "Eight", "Nine", "Ten"};
 
@@ -62,11 +53,12 @@ QStringList sound_captions() { return {QStringLiteral("On"), QStringLiteral("Off
 
 QString level_caption(FramedScreen screen, int level)
 {
-    if (level < 0 || level >= level_item_count)
+    if (!levels::exists(level))
         return {};
-    if (level == 0 && screen == FramedScreen::study)
-        return QStringLiteral("Study Vocabulary Words");
-    return QString::fromLatin1(level_captions[level]);
+    const LevelRules& rules = levels::rules(level);
+    const bool own_screen = screen != FramedScreen::scores && static_cast<int>(screen) == level;
+    return own_screen && !rules.menu_caption_on_own_screen.isEmpty() ? rules.menu_caption_on_own_screen
+                                                                     : rules.menu_caption;
 }
 
 QString word_list_caption(FramedScreen screen, int list)

@@ -31,6 +31,9 @@ std::array<LevelRules, count> make_table()
     study.number = study_words;
     study.name = QStringLiteral("Study Words");
     study.caption_title = QStringLiteral("  Study Words - ");
+    study.menu_caption = QStringLiteral("Study Words");
+    study.menu_caption_on_own_screen = QStringLiteral("Study Vocabulary Words");
+    study.welcome_caption = QStringLiteral("Study Vocabulary");
     study.draw = WordDraw::distinct_words;
     study.word_bank = WordBankVariant::study();
     study.answers = false;
@@ -42,12 +45,16 @@ std::array<LevelRules, count> make_table()
     one.number = level_one;
     one.name = QStringLiteral("Level One");
     one.caption_title = QStringLiteral("  Level One  Quiz - Multiple-Choice - ");
+    one.menu_caption = QStringLiteral("Level One  Quiz - Multiple-Choice");
+    one.welcome_caption = QStringLiteral("Level One - Take Vocabulary Quiz");
     one.word_bank = WordBankVariant::multiple_choice();
 
     LevelRules& two = table[level_two];
     two.number = level_two;
     two.name = QStringLiteral("Level Two");
     two.caption_title = QStringLiteral("  Level Two - Multiple Choice With Definitions First - ");
+    two.menu_caption = QStringLiteral("Level Two  Quiz - Multiple-Choice With Definitions First");
+    two.welcome_caption = QStringLiteral("Level Two - Take Vocabulary Quiz  - Type Two");
     two.draw = WordDraw::shuffled_list;
     two.arranges_choices = true;
     two.word_bank = WordBankVariant::definition_first();
@@ -56,6 +63,8 @@ std::array<LevelRules, count> make_table()
     three.number = level_three;
     three.name = QStringLiteral("Level Three");
     three.caption_title = QStringLiteral("  Level Three - Flip Cards - ");
+    three.menu_caption = QStringLiteral("Level Three  Flip Cards - Supply The Definition");
+    three.welcome_caption = QStringLiteral("Level Three - Use Vocabulary Flip Cards");
     three.reads_marks_at_every_load = false;
     three.word_bank = WordBankVariant::flip_cards();
 
@@ -63,6 +72,8 @@ std::array<LevelRules, count> make_table()
     four.number = level_four;
     four.name = QStringLiteral("Level Four");
     four.caption_title = QStringLiteral("  Level Four - Matching - ");
+    four.menu_caption = QStringLiteral("Level Four  Matching");
+    four.welcome_caption = QStringLiteral("Level Four - Play Vocabulary Matching Game");
     four.reads_marks_at_every_load = false;
     four.rounds = Rounds::pairs;
     four.word_bank = WordBankVariant::matching();
@@ -73,6 +84,8 @@ std::array<LevelRules, count> make_table()
     five.number = level_five;
     five.name = QStringLiteral("Level Five");
     five.caption_title = QStringLiteral("  Level Five - Type In The Answer Quiz - ");
+    five.menu_caption = QStringLiteral("Level Five  Quiz - Type In The Answer");
+    five.welcome_caption = QStringLiteral("Level Five - Take \"Type In The Answer\" Quiz");
     five.reads_marks_at_every_load = false;
     five.rounds = Rounds::questions;
     five.word_bank = WordBankVariant::definition_first();

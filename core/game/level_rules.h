@@ -36,6 +36,12 @@ struct LevelRules {
     // The start of the screen's caption while a game runs, before the subject
     // part ("  Level One  Quiz - Multiple-Choice - Word List #3 ...").
     QString caption_title;
+    // The level's item in the Level menu, and where its own screen words it
+    // otherwise (empty: the same).
+    QString menu_caption;
+    QString menu_caption_on_own_screen;
+    // The welcome screen's option that opens the level.
+    QString welcome_caption;
     // The marks file is read at every load (else only for a game on the marked words).
     bool reads_marks_at_every_load = true;
     WordDraw draw = WordDraw::random_blocks;

@@ -154,8 +154,9 @@ QString score_text(float match_points, int time_bonus)
 QString round_caption(int subject, int round, int round_count)
 {
     const QString gap = subjects::is_marked_words(subject) ? QStringLiteral("    ") : QStringLiteral(" ");
-    return levels::rules(levels::level_four).caption_title + game_rules::subject_caption_part(subject) + gap + QStringLiteral("Round Number ")
-           + QString::number(round) + QStringLiteral(" of ") + QString::number(round_count);
+    return levels::rules(levels::level_four).caption_title + game_rules::subject_caption_part(subject) + gap
+           + QStringLiteral("Round Number ") + QString::number(round) + QStringLiteral(" of ")
+           + QString::number(round_count);
 }
 
 }  // namespace matching

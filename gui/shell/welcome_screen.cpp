@@ -20,25 +20,12 @@
 
 using namespace screen_look;
 
-namespace {
-
 // Option i opens level i, and is offered as the Level menu's item i.
 static_assert(WelcomeScreen::option_count == levels::count && levels::count == menu_rules::level_item_count);
 
-const std::array<const char*, WelcomeScreen::option_count> option_captions = {
-    "Study Vocabulary",
-    "Level One - Take Vocabulary Quiz",
-    "Level Two - Take Vocabulary Quiz  - Type Two",
-    "Level Three - Use Vocabulary Flip Cards",
-    "Level Four - Play Vocabulary Matching Game",
-    "Level Five - Take \"Type In The Answer\" Quiz",
-};
-
-}  // namespace
-
 QString WelcomeScreen::option_caption(int option)
 {
-    return option >= 0 && option < option_count ? QString::fromUtf8(option_captions[option]) : QString();
+    return levels::exists(option) ? levels::rules(option).welcome_caption : QString();
 }
 
 QString WelcomeScreen::orientation_note()
