@@ -219,6 +219,25 @@ TEST(GameCycleTest, AGameOfNoItemsFallsBackToWordListOne)
     }
 }
 
+// Level Five's rounds are ten questions each; Level Four's rounds are its items.
+TEST(GameCycleTest, KnowsTheRoundOfTheItemOnScreen)
+{
+    struct Case {
+        int level, count, continues;  // Continue clicks after answers from item 1
+        int round;
+    };
+    const Case cases[] = {{5, 20, 0, 1}, {5, 20, 9, 1}, {5, 20, 10, 2}, {5, 30, 29, 3},
+                          {4, 3, 1, 2}, {4, 3, 2, 3}, {1, 20, 15, 1}};
+    for (const Case& c : cases) {
+        GameCycle cycle(levels::rules(c.level), 3, c.count);
+        for (int i = 0; i < c.continues; ++i) {
+            cycle.answer();
+            cycle.on_continue();
+        }
+        EXPECT_EQ(cycle.round_number(), c.round) << "level " << c.level << " after " << c.continues;
+    }
+}
+
 TEST(GameCycleTest, LeavesTheMarkingPanelOnlyOnceSaved)
 {
     GameCycle cycle(levels::rules(1), 1, 1);

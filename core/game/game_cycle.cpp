@@ -98,6 +98,19 @@ GameCycle::GameCycle(const LevelRules& rules, int subject, int question_count)
         phase_ = Phase::left;
 }
 
+int GameCycle::round_number() const
+{
+    switch (rules_.rounds) {
+    case Rounds::none:
+        break;
+    case Rounds::questions:
+        return (question_number_ - 1) / levels::round_size + 1;
+    case Rounds::pairs:
+        return question_number_;
+    }
+    return 1;
+}
+
 bool GameCycle::answer()
 {
     if (!waits_for_answer())

@@ -96,6 +96,10 @@ public:
     int subject() const { return subject_; }
     int question_number() const { return question_number_; }
     int question_count() const { return question_count_; }
+    // The round of the item on screen: the item itself where the items are
+    // rounds, the ten questions it falls among where rounds are of questions,
+    // 1 where the level plays no rounds.
+    int round_number() const;
     bool on_word_list() const { return subjects::is_word_list(subject_); }
     // The panel shows at the game end and waits for the player (a word list).
     bool marking_panel_waits() const { return rules_.has_marking_panel && on_word_list(); }

@@ -81,7 +81,7 @@ LevelFiveScreen::LevelFiveScreen(Program& program)
 
 int LevelFiveScreen::round_number() const
 {
-    return cycle() ? (cycle()->question_number() - 1) / levels::round_size + 1 : 1;
+    return cycle() ? cycle()->round_number() : 1;
 }
 
 QString LevelFiveScreen::item_caption(int question_number) const
