@@ -238,6 +238,18 @@ TEST(GameCycleTest, KnowsTheRoundOfTheItemOnScreen)
     }
 }
 
+// Study Words and Levels One and Two read the marks at every load, the others
+// only for a game on the marked words.
+TEST(GameCycleTest, ReadsTheMarksAtLoadWhereTheLevelSays)
+{
+    for (int level = 0; level <= 5; ++level) {
+        for (const int subject : {-1, 0, 7}) {
+            const bool reads = level <= 2 || subject == -1;
+            EXPECT_EQ(levels::rules(level).reads_marks_at_load(subject), reads) << level << " " << subject;
+        }
+    }
+}
+
 TEST(GameCycleTest, LeavesTheMarkingPanelOnlyOnceSaved)
 {
     GameCycle cycle(levels::rules(1), 1, 1);

@@ -19,6 +19,11 @@ bool LevelRules::item_begins_round(int item) const
 
 int LevelRules::minimum_marked() const { return plays_in_rounds() ? levels::round_size : 1; }
 
+bool LevelRules::reads_marks_at_load(int subject) const
+{
+    return reads_marks_at_every_load || subjects::is_marked_words(subject);
+}
+
 namespace levels {
 
 namespace {

@@ -71,6 +71,9 @@ struct LevelRules {
     // Least number of marked words for a game on the marked words: one word,
     // or one whole round.
     int minimum_marked() const;
+    // Whether the load of a game on `subject` reads the marks file: at every
+    // load, or only for a game on the marked words.
+    bool reads_marks_at_load(int subject) const;
 };
 
 namespace levels {

@@ -130,10 +130,7 @@ void LevelScreen::load()
 
 bool LevelScreen::read_marks_at_load()
 {
-    // Some levels read the marks at every load, the others only for a game on
-    // the marked words.
-    const bool reads = rules_.reads_marks_at_every_load || subjects::is_marked_words(program_.state.current_subject);
-    if (!reads)
+    if (!rules_.reads_marks_at_load(program_.state.current_subject))
         return true;
     PlayerFiles files(program_.state, program_.working_dir);
     const MarksReadResult read = files.read_marks();
