@@ -66,7 +66,7 @@ struct LevelRules {
     bool rounds_are_items() const { return rounds == Rounds::pairs; }
     // A word list is asked in a drawn order: shuffled whole, or round by round.
     bool shuffles_word_lists() const { return draw == WordDraw::shuffled_list || plays_in_rounds(); }
-    // Whether item k (2 and up) of the game cycle begins a new round.
+    // Whether the game cycle's item `item` (from 2 on) begins a new round.
     bool item_begins_round(int item) const;
     // Least number of marked words for a game on the marked words: one word,
     // or one whole round.
