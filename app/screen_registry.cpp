@@ -1,5 +1,7 @@
 #include "app/screen_registry.h"
 
+#include "core/game/level_rules.h"
+
 #include "gui/common/program.h"
 #include "gui/shell/welcome_screen.h"
 #include "gui/frame/screen_switcher.h"
@@ -12,16 +14,26 @@
 #include "gui/levels/level_two_screen.h"
 #include "gui/levels/study_words_screen.h"
 
+namespace {
+
+template <typename Screen>
+ScreenSwitcher::Factory build()
+{
+    return [](Program& program) -> QWidget* { return new Screen(program); };
+}
+
+}  // namespace
+
 // One line per screen.
 void register_screens(ScreenSwitcher& screens)
 {
-    screens.set_level_screen(0, [](Program& program) -> QWidget* { return new StudyWordsScreen(program); });
-    screens.set_level_screen(1, [](Program& program) -> QWidget* { return new LevelOneScreen(program); });
-    screens.set_level_screen(2, [](Program& program) -> QWidget* { return new LevelTwoScreen(program); });
-    screens.set_level_screen(3, [](Program& program) -> QWidget* { return new LevelThreeScreen(program); });
-    screens.set_level_screen(4, [](Program& program) -> QWidget* { return new LevelFourScreen(program); });
-    screens.set_level_screen(5, [](Program& program) -> QWidget* { return new LevelFiveScreen(program); });
-    screens.set_scores_screen([](Program& program) -> QWidget* { return new ScoresScreen(program); });
-    screens.set_welcome_screen([](Program& program) -> QWidget* { return new WelcomeScreen(program); });
-    screens.set_goodbye_screen([](Program& program) -> QWidget* { return new GoodbyeScreen(program); });
+    screens.set_level_screen(levels::study_words, build<StudyWordsScreen>());
+    screens.set_level_screen(levels::level_one, build<LevelOneScreen>());
+    screens.set_level_screen(levels::level_two, build<LevelTwoScreen>());
+    screens.set_level_screen(levels::level_three, build<LevelThreeScreen>());
+    screens.set_level_screen(levels::level_four, build<LevelFourScreen>());
+    screens.set_level_screen(levels::level_five, build<LevelFiveScreen>());
+    screens.set_scores_screen(build<ScoresScreen>());
+    screens.set_welcome_screen(build<WelcomeScreen>());
+    screens.set_goodbye_screen(build<GoodbyeScreen>());
 }

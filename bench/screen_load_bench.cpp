@@ -150,11 +150,11 @@ int main(int argc, char** argv)
     state.player_first_name = QStringLiteral("Ann");
     PlayerFiles(state, program.working_dir).read_marks();
 
-    std::vector<std::pair<QString, int>> targets;
+    std::vector<std::pair<QString, ScreenId>> targets;
     for (int level = 0; level < levels::count; ++level)
         if (screens.has_level_screen(level))
             targets.emplace_back(levels::rules(level).name, level);
-    targets.emplace_back(QStringLiteral("Scores"), ScreenSwitcher::scores_screen);
+    targets.emplace_back(QStringLiteral("Scores"), ScreenId::scores());
 
     std::printf("offscreen, word bank from %s, score log of %ld records; best of %d rounds\n",
                 qPrintable(bank_folder), log_records, rounds);
@@ -162,7 +162,8 @@ int main(int argc, char** argv)
     for (const auto& [name, target] : targets) {
         QSize size;
         const Times screen = times_to_shown([&] {
-            state.current_level = static_cast<int16_t>(target == ScreenSwitcher::scores_screen ? 1 : target);
+            // The scores screen shows the scores of the level just played.
+            state.current_level = static_cast<int16_t>(target.is_level() ? target.level() : levels::first_level);
             state.current_subject = player_subject;
             QWidget* shown = screens.open(target);
             if (shown)

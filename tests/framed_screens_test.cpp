@@ -21,7 +21,7 @@ namespace {
 using namespace level_files;
 
 const QString tess = QStringLiteral("Tess Tester");
-constexpr int scores = ScreenSwitcher::scores_screen;
+constexpr ScreenId scores = ScreenId::scores();
 
 class FramedScreensTest : public ::testing::Test {
 protected:
@@ -78,7 +78,7 @@ protected:
 };
 
 struct MenuCase {
-    int target;  // level 0..5 or the scores screen
+    ScreenId target;  // level 0..5 or the scores screen
     int level;   // current_level (the level just played on the scores screen)
     int subject;
     int marked;
@@ -87,7 +87,7 @@ struct MenuCase {
 
 void PrintTo(const MenuCase& c, std::ostream* out)
 {
-    *out << "screen " << c.target << " level " << c.level << " subject " << c.subject << " marked " << c.marked;
+    *out << "screen " << (c.target == scores ? std::string("scores") : std::to_string(c.target.level())) << " level " << c.level << " subject " << c.subject << " marked " << c.marked;
 }
 
 class FramedScreenMenus : public FramedScreensTest, public ::testing::WithParamInterface<MenuCase> {};
@@ -103,7 +103,7 @@ TEST_P(FramedScreenMenus, EachScreenSetsItsMenusByItsOwnRules)
     QWidget* screen = screens.open(c.target);
     ScreenFrame* frame = frame_of(screen);
     ASSERT_NE(frame, nullptr);
-    const FramedScreen kind = c.target == scores ? FramedScreen::scores : static_cast<FramedScreen>(c.target);
+    const FramedScreen kind = c.target == scores ? FramedScreen::scores : static_cast<FramedScreen>(c.target.level());
     EXPECT_EQ(frame->kind(), kind);
     EXPECT_EQ(frame->level_item(0)->text(), menu_rules::level_caption(kind, 0));
     EXPECT_EQ(screen->findChild<QMenu*>(QStringLiteral("grand_subject_menu_0"))->title(),

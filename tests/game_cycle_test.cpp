@@ -173,12 +173,80 @@ TEST(GameCycleTest, CountsRoundsAsItemsOnlyOnLevelFour)
         if (c.first_word_of_item_2 > 0) {
             EXPECT_EQ(cycle_item_word(rules, words, 2), c.first_word_of_item_2);
         }
-        if (rules.rounds_are_items && c.items > 0 && c.subject > 0) {
+        if (rules.rounds_are_items() && c.items > 0 && c.subject > 0) {
             // Round 2 begins with the word of item 11 of the word set.
             EXPECT_EQ(cycle_item_word(rules, words, 2), words.item_word(11));
         }
         GameCycle cycle(rules, c.subject, cycle_item_count(rules, words));
         EXPECT_EQ(cycle.phase() == GameCycle::Phase::left, c.items == 0);
+    }
+}
+
+// A game of no items falls back to word list 1 of the same level, and the
+// player is told why; a game with items plays its own subject.
+TEST(GameCycleTest, AGameOfNoItemsFallsBackToWordListOne)
+{
+    struct Case {
+        int level, subject, marked;
+        QString why;  // empty: no fall-back
+    };
+    const Case cases[] = {
+        {1, -1, 0, "You have no marked words at the moment, so there are none to play."},
+        {4, -1, 9, "Level Four needs at least 10 marked words, and you have 9 marked words."},
+        {5, -1, 1, "Level Five needs at least 10 marked words, and you have 1 marked word."},
+        {2, 43, 5, "There is no word list 43."},
+        {0, -1, 1, ""},
+        {4, -1, 10, ""},
+        {3, 7, 0, ""},
+    };
+    ClockRandomSource random([] { return 4321; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " subject " << c.subject << " marked " << c.marked);
+        SharedState state;
+        for (int i = 1; i <= c.marked; ++i)
+            state.marked_words[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+        state.marked_count = static_cast<int16_t>(c.marked);
+        GameWords words = GameWords::draw_at_load(levels::rules(c.level), c.subject, random);
+        words.take_marked_words(state);
+        const auto fallback = fallback_for_empty_game(levels::rules(c.level), words, c.marked);
+        ASSERT_EQ(fallback.has_value(), !c.why.isEmpty());
+        if (!fallback)
+            continue;
+        EXPECT_EQ(fallback->subject, 1);
+        EXPECT_EQ(fallback->title, "Not Enough Marked Words");
+        EXPECT_EQ(fallback->text, c.why + "\n\nThis game starts on Word List #1 instead. You can pick another "
+                                          "subject from the Subject menu at any time.");
+    }
+}
+
+// Level Five's rounds are ten questions each; Level Four's rounds are its items.
+TEST(GameCycleTest, KnowsTheRoundOfTheItemOnScreen)
+{
+    struct Case {
+        int level, count, continues;  // Continue clicks after answers from item 1
+        int round;
+    };
+    const Case cases[] = {{5, 20, 0, 1}, {5, 20, 9, 1}, {5, 20, 10, 2}, {5, 30, 29, 3},
+                          {4, 3, 1, 2}, {4, 3, 2, 3}, {1, 20, 15, 1}};
+    for (const Case& c : cases) {
+        GameCycle cycle(levels::rules(c.level), 3, c.count);
+        for (int i = 0; i < c.continues; ++i) {
+            cycle.answer();
+            cycle.on_continue();
+        }
+        EXPECT_EQ(cycle.round_number(), c.round) << "level " << c.level << " after " << c.continues;
+    }
+}
+
+// Study Words and Levels One and Two read the marks at every load, the others
+// only for a game on the marked words.
+TEST(GameCycleTest, ReadsTheMarksAtLoadWhereTheLevelSays)
+{
+    for (int level = 0; level <= 5; ++level) {
+        for (const int subject : {-1, 0, 7}) {
+            const bool reads = level <= 2 || subject == -1;
+            EXPECT_EQ(levels::rules(level).reads_marks_at_load(subject), reads) << level << " " << subject;
+        }
     }
 }
 

@@ -81,10 +81,10 @@ TEST_F(Goodbye, SwitchClosesTheCurrentScreenAndOpensTheTargetWithoutAGoodbye)
 TEST_F(Goodbye, SwitchToATargetWithNoScreenClosesNothing)
 {
     QWidget* current = screens.open(2);
-    for (int target : {4, 6, -1, ScreenSwitcher::scores_screen}) {
-        EXPECT_EQ(screens.switch_screen(current, target), nullptr) << target;
-        EXPECT_TRUE(current->isVisible()) << target;
-        EXPECT_FALSE(t.program.state.switching_screens) << target;
+    for (ScreenId target : {ScreenId(4), ScreenId(6), ScreenId(-1), ScreenId::scores()}) {
+        EXPECT_EQ(screens.switch_screen(current, target), nullptr) << target.level();
+        EXPECT_TRUE(current->isVisible()) << target.level();
+        EXPECT_FALSE(t.program.state.switching_screens) << target.level();
     }
     EXPECT_EQ(stand_in_closings, 0);
 }

@@ -632,7 +632,7 @@ TEST_F(LevelFourTest, WelcomeScoresAndMenusOpenTheLevel)
     t.program.state.current_subject = 3;
     screens.set_welcome_screen([](Program& p) -> QWidget* { return new WelcomeScreen(p); });
     screens.set_scores_screen([](Program& p) -> QWidget* { return new ScoresScreen(p); });
-    auto* welcome = qobject_cast<WelcomeScreen*>(screens.open(ScreenSwitcher::welcome_screen));
+    auto* welcome = qobject_cast<WelcomeScreen*>(screens.open(ScreenId::welcome()));
     ASSERT_TRUE(welcome);
     QRadioButton* option = welcome->level_option(4);
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));

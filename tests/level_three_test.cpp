@@ -315,7 +315,7 @@ TEST_F(LevelThreeTest, TheProgramOpensLevelsTwoAndThreeByTheirNumbers)
     t.program.state.current_subject = 9;
     auto* two = qobject_cast<LevelTwoScreen*>(program_screens.open(2));
     ASSERT_TRUE(two && two->game_started());
-    EXPECT_EQ(two->windowTitle(), LevelTwoScreen::title + QStringLiteral("Word List #9    Question 1 of 20"));
+    EXPECT_EQ(two->windowTitle(), QStringLiteral("  Level Two - Multiple Choice With Definitions First - Word List #9    Question 1 of 20"));
     auto* three = qobject_cast<LevelThreeScreen*>(program_screens.switch_screen(two, 3));
     ASSERT_TRUE(three && three->game_started());
     EXPECT_EQ(three->current_word(), 161);

@@ -24,6 +24,8 @@ namespace {
 
 using namespace level_files;
 
+const QString title = QStringLiteral("  Level Two - Multiple Choice With Definitions First - ");
+
 // Every definition line holds its word; every third begins with it.
 QByteArray line_with_the_word(int word)
 {
@@ -92,7 +94,7 @@ TEST_F(LevelTwoTest, WholeGameOnWordListWithTheMouse)
 {
     LevelTwoScreen* screen = open(2, {25, 500});
     ASSERT_TRUE(screen && screen->game_started());
-    EXPECT_EQ(screen->windowTitle(), LevelTwoScreen::title + QStringLiteral("Word List #2    Question 1 of 20"));
+    EXPECT_EQ(screen->windowTitle(), title + QStringLiteral("Word List #2    Question 1 of 20"));
     EXPECT_EQ(screen->focusWidget(), screen->focus_box());
     EXPECT_FALSE(screen->continue_button()->isVisible());
     EXPECT_FALSE(screen->score_label()->isVisible());
@@ -116,7 +118,7 @@ TEST_F(LevelTwoTest, WholeGameOnWordListWithTheMouse)
     std::vector<int> asked = {screen->current_word()};
     click(screen->continue_button());
     EXPECT_FALSE(screen->options()->check_mark()->isVisible());
-    EXPECT_EQ(screen->windowTitle(), LevelTwoScreen::title + QStringLiteral("Word List #2    Question 2 of 20"));
+    EXPECT_EQ(screen->windowTitle(), title + QStringLiteral("Word List #2    Question 2 of 20"));
 
     // A wrong pick: the X 26 left of and 4 above the pick, the check mark beside the right one.
     expect_question_of_its_word(screen);
@@ -222,7 +224,7 @@ TEST_F(LevelTwoTest, WholeGameWithTheKeyboard)
 TEST_F(LevelTwoTest, RandomSetAsksTheTwoBlocksAndLeavesRightAfterTheRecord)
 {
     LevelTwoScreen* screen = open(0);
-    EXPECT_EQ(screen->windowTitle(), LevelTwoScreen::title + QStringLiteral("Random Set Of 20 Words    Question 1 of 20"));
+    EXPECT_EQ(screen->windowTitle(), title + QStringLiteral("Random Set Of 20 Words    Question 1 of 20"));
     const TwentyNumbers& set = screen->words().random_set();
     const std::vector<int> asked = play_to_game_over(screen);
     EXPECT_EQ(asked, std::vector<int>(set.begin() + 1, set.end()));
@@ -243,7 +245,7 @@ TEST_F(LevelTwoTest, MarkedWordsScoreInFractionsAndReachTheLastEntries)
         LevelTwoScreen* screen = open(-1, c.marked);
         const int count = static_cast<int>(c.marked.size());
         EXPECT_EQ(screen->windowTitle(),
-                  LevelTwoScreen::title + QStringLiteral("Marked Words    Question 1 of %1").arg(count));
+                  title + QStringLiteral("Marked Words    Question 1 of %1").arg(count));
         // Words 837 and 840 take their choices up to entries 841..844; the question checks them.
         EXPECT_EQ(play_to_game_over(screen, c.missed), std::vector<int>(c.marked.begin(), c.marked.end()));
         EXPECT_EQ(screen->score_label()->text(), c.shown);
@@ -347,7 +349,7 @@ TEST_F(LevelTwoTest, UnmarkAllWordsMidGameStartsAgainWithNothingRecorded)
     ASSERT_TRUE(again && again != screen);
     EXPECT_EQ(again->cycle()->question_number(), 1);
     EXPECT_EQ(again->score().value(), 0.0f);
-    EXPECT_EQ(again->windowTitle(), LevelTwoScreen::title + QStringLiteral("Word List #5    Question 1 of 20"));
+    EXPECT_EQ(again->windowTitle(), title + QStringLiteral("Word List #5    Question 1 of 20"));
     EXPECT_EQ(goodbyes, 0);
     EXPECT_TRUE(records().isEmpty());
 }
@@ -358,7 +360,7 @@ TEST_F(LevelTwoTest, TooFewMarkedWordsFallBackToWordListOne)
     LevelTwoScreen* screen = open(-1, {});
     ASSERT_TRUE(screen->game_started());
     EXPECT_EQ(t.program.state.current_subject, 1);
-    EXPECT_EQ(screen->windowTitle(), LevelTwoScreen::title + QStringLiteral("Word List #1    Question 1 of 20"));
+    EXPECT_EQ(screen->windowTitle(), title + QStringLiteral("Word List #1    Question 1 of 20"));
 }
 
 TEST_F(LevelTwoTest, ShortWordBankLeavesMissingChoicesEmptyAndOutOfReach)

@@ -90,4 +90,56 @@ TEST_F(MarkingSaveTest, AFileThatCannotBeReadIsNotReplaced)
     EXPECT_EQ(state.marked_count, 1);
 }
 
+// Unmark This Word and Unmark All Words write the file at once. When it cannot
+// be written nothing happens: memory keeps what the file still holds.
+TEST_F(MarkingSaveTest, UnmarkCommandsWriteAtOnceOrChangeNothing)
+{
+    struct Case {
+        const char* what;
+        bool all;        // Unmark All Words, else Unmark This Word on word 8
+        bool writable;
+        std::map<int, int> file_after;
+        std::set<int> marked_after;  // in memory
+        int count_after;
+    };
+    const Case cases[] = {
+        {"this word", false, true, {{4, 1}, {15, 1}}, {4, 15}, 3},
+        {"this word, unsaved", false, false, {{4, 1}, {8, 1}, {15, 1}}, {4, 8, 15}, 3},
+        {"all words", true, true, {}, {}, 0},
+        {"all words, unsaved", true, false, {{4, 1}, {8, 1}, {15, 1}}, {4, 8, 15}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.player_name = QStringLiteral("Marker");
+        write(marks_text({{4, 1}, {8, 1}, {15, 1}}));
+        ASSERT_TRUE(files.read_marks().ok);
+        if (!c.writable)
+            state.player_name = QStringLiteral("bad/name");
+        const FileResult done = c.all ? clear_marks(state, files) : unmark_word(state, files, 8);
+        EXPECT_EQ(done.ok, c.writable);
+        EXPECT_EQ(done.message.isEmpty(), c.writable);
+        EXPECT_EQ(read(), marks_text(c.file_after));
+        std::set<int> marked;
+        for (int w = 1; w <= 840; ++w)
+            if (state.word_marks[static_cast<size_t>(w)] == 1)
+                marked.insert(w);
+        EXPECT_EQ(marked, c.marked_after);
+        EXPECT_EQ(state.marked_count, c.count_after);
+        EXPECT_EQ(state.marked_words[2], 8);  // rebuilt only by the next full read
+    }
+}
+
+TEST_F(MarkingSaveTest, UnmarkingAWordTwiceWritesTheSameFileAndNoWordWritesNothing)
+{
+    write(marks_text({{8, 1}, {9, 1}}));
+    ASSERT_TRUE(files.read_marks().ok);
+    ASSERT_TRUE(unmark_word(state, files, 8).ok);
+    ASSERT_TRUE(unmark_word(state, files, 8).ok);
+    EXPECT_EQ(read(), marks_text({{9, 1}}));
+    write(QByteArray("untouched"));
+    for (const int no_word : {0, 841, -1})
+        EXPECT_TRUE(unmark_word(state, files, no_word).ok) << no_word;
+    EXPECT_EQ(read(), QByteArray("untouched"));
+}
+
 }  // namespace

@@ -103,7 +103,7 @@ protected:
         program().state.marked_count = static_cast<int16_t>(marked_count);
         for (int word = 1; word <= marked_count; ++word)
             program().state.word_marks[word] = 1;
-        return qobject_cast<ScoresScreen*>(switcher.switch_screen(nullptr, ScreenSwitcher::scores_screen));
+        return qobject_cast<ScoresScreen*>(switcher.switch_screen(nullptr, ScreenId::scores()));
     }
 
     static QString text_of(QWidget* screen, const QString& name)

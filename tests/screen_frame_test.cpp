@@ -443,4 +443,17 @@ TEST_F(ScreenFrameTest, HelpItemsReopenTheHelpScreenOnTheirTopicBesideTheScreen)
     EXPECT_EQ(screen->running_score, 35);
 }
 
+// The scores and welcome screens are screens of their own kind: no number,
+// however large, opens them in place of a level.
+TEST_F(ScreenFrameTest, NoLevelNumberNamesTheScoresOrWelcomeScreen)
+{
+    switcher.set_welcome_screen([](Program&) -> QWidget* { return new QWidget; });
+    EXPECT_TRUE(switcher.has_screen(ScreenId::scores()));
+    EXPECT_TRUE(switcher.has_screen(ScreenId::welcome()));
+    EXPECT_NE(ScreenId::scores(), ScreenId::welcome());
+    for (const int number : {-1, 6, 100, 101})
+        EXPECT_FALSE(switcher.has_screen(number)) << number;
+    EXPECT_EQ(switcher.open(100), nullptr);
+}
+
 }  // namespace

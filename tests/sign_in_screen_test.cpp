@@ -112,7 +112,7 @@ TEST_F(SignIn, NewPlayerGetsZeroMarksAndLandsOnTheWelcomeScreen)
     EXPECT_FALSE(t.program.state.switching_screens);
     EXPECT_EQ(read_file(t.path("Mary Ann Lee.txt")), QByteArray("0\r\n").repeated(840));
     EXPECT_TRUE(!form || !form->isVisible());
-    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    EXPECT_EQ(shown_target(), ScreenId::welcome());
     EXPECT_TRUE(open_screens<GoodbyeScreen>().isEmpty());
 }
 
@@ -283,7 +283,7 @@ TEST_F(SignIn, ReturningPlayerWithNoUsableRecordLandsOnTheWelcomeScreen)
     set_roster({"Ann"});
     SignInScreen* form = open_sign_in();
     form->player_name_list()->setCurrentRow(0);
-    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    EXPECT_EQ(shown_target(), ScreenId::welcome());
     EXPECT_EQ(t.program.state.current_level, 1);
     EXPECT_TRUE(t.prompt.asked.empty());  // start-up has told of the damaged record
 }
@@ -296,7 +296,7 @@ TEST_F(SignIn, ResumeOnALevelWithoutAScreenFallsBackToTheWelcomeScreen)
     SignInScreen* form = open_sign_in();
     form->player_name_list()->setCurrentRow(0);
     EXPECT_EQ(t.program.state.current_level, 4);
-    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    EXPECT_EQ(shown_target(), ScreenId::welcome());
 }
 
 // The roster holds 1001 names; a player it left out still has his score
@@ -366,7 +366,7 @@ TEST_F(SignIn, TypedNameOfAPlayerWithMarksButNoScoreRecordKeepsHisMarks)
         EXPECT_EQ(t.program.state.current_level, 1);  // the welcome screen's orientation note shows
         EXPECT_EQ(t.program.state.current_subject, 1);
         EXPECT_EQ(t.cues.played, std::vector<Cue>{Cue::music});
-        EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+        EXPECT_EQ(shown_target(), ScreenId::welcome());
         delete_top_level_windows();
     }
 }
@@ -378,7 +378,7 @@ TEST_F(SignIn, NewNameWithoutAMarksFileGetsAnAllZeroFileEvenWhenTheScoreLogCanno
     QTest::keyClicks(form->player_name_textbox(), "Amy");
     QTest::keyClick(form->player_name_textbox(), Qt::Key_Return);
     EXPECT_EQ(read_file(t.path("Amy.txt")), QByteArray("0\r\n").repeated(840));
-    EXPECT_EQ(shown_target(), ScreenSwitcher::welcome_screen);
+    EXPECT_EQ(shown_target(), ScreenId::welcome());
 }
 
 TEST_F(SignIn, ClosingBeforeSignInOpensTheGoodbyeScreenWithNoName)

@@ -196,7 +196,7 @@ TEST(GameWords, ReseedPointsWithinAGame)
         words.take_marked_words(state);
         LoggingRandom random;
         if (c.level == 2)
-            words.next_choice_order(random);
+            words.choice_order_for(2, random);
         else
             words.start_round(2, random);
         EXPECT_EQ(random.log, c.log);
@@ -301,10 +301,10 @@ TEST(GameWords, MarkedWordsBelowTheMinimumGiveNoGame)
         EXPECT_EQ(words.question_count(), c.questions);
         EXPECT_EQ(words.item_word(1) != 0, c.questions > 0);
     }
-    EXPECT_EQ(levels::rules(0).minimum_marked, 1);
-    EXPECT_EQ(levels::rules(3).minimum_marked, 1);
-    EXPECT_EQ(levels::rules(4).minimum_marked, 10);
-    EXPECT_EQ(levels::rules(5).minimum_marked, 10);
+    EXPECT_EQ(levels::rules(0).minimum_marked(), 1);
+    EXPECT_EQ(levels::rules(3).minimum_marked(), 1);
+    EXPECT_EQ(levels::rules(4).minimum_marked(), 10);
+    EXPECT_EQ(levels::rules(5).minimum_marked(), 10);
 }
 
 TEST(GameWords, LaterMarkingDoesNotChangeTheGame)
@@ -319,15 +319,29 @@ TEST(GameWords, LaterMarkingDoesNotChangeTheGame)
     EXPECT_EQ(words.item_word(1), 3);
 }
 
+// Question 1 keeps the arrangement of choices drawn at load; every later
+// question draws its own, once.
 TEST(GameWords, LevelTwoDrawsAWholeListOrderAndChoiceOrders)
 {
     LoggingRandom random;
     GameWords words = GameWords::draw_at_load(levels::rules(2), 5, random);
     EXPECT_EQ(sorted(places(words.question_order(), 1, 20)), range(1, 20));
     EXPECT_EQ(words.item_word(1), 80 + words.question_order()[1]);
-    EXPECT_EQ(sorted(words.choice_order()), range(0, 5));
-    words.next_choice_order(random);
-    EXPECT_EQ(sorted(words.choice_order()), range(0, 5));
+    random.log.clear();
+    EXPECT_EQ(sorted(words.choice_order_for(1, random)), range(0, 5));
+    EXPECT_EQ(random.log, "");
+    EXPECT_EQ(sorted(words.choice_order_for(2, random)), range(0, 5));
+    EXPECT_EQ(random.log, "RD");
+    words.choice_order_for(2, random);
+    EXPECT_EQ(random.log, "RD");
+    words.choice_order_for(3, random);
+    EXPECT_EQ(random.log, "RDRD");
+
+    // A level that arranges no choices draws none.
+    GameWords level_one = GameWords::draw_at_load(levels::rules(1), 5, random);
+    random.log.clear();
+    EXPECT_TRUE(level_one.choice_order_for(2, random).empty());
+    EXPECT_EQ(random.log, "");
 }
 
 TEST(GameWords, LevelFourRoundsAndMeaningSlots)

@@ -36,15 +36,6 @@ const std::array<std::array<const char*, 4>, 7> group_captions = {{
     {"Word  Lists One To Ten", "Word  Lists 11 To 20", "Word Lists 21 To 30", "Word Lists 31 To 42"},
 }};
 
-const std::array<const char*, 6> level_captions = {
-    "Study Words",
-    "Level One  Quiz - Multiple-Choice",
-    "Level Two  Quiz - Multiple-Choice With Definitions First",
-    "Level Three  Flip Cards - Supply The Definition",
-    "Level Four  Matching",
-    "Level Five  Quiz - Type In The Answer",
-};
-
 const std::array<const char*, 10> spelled_numbers = {"One", "Two", "Three", "Four", "Five",
                                                      "Six", "Seven", "Eight", "Nine", "Ten"};
 
@@ -62,11 +53,12 @@ QStringList sound_captions() { return {QStringLiteral("On"), QStringLiteral("Off
 
 QString level_caption(FramedScreen screen, int level)
 {
-    if (level < 0 || level >= level_item_count)
+    if (!levels::exists(level))
         return {};
-    if (level == 0 && screen == FramedScreen::study)
-        return QStringLiteral("Study Vocabulary Words");
-    return QString::fromLatin1(level_captions[level]);
+    const LevelRules& rules = levels::rules(level);
+    const bool own_screen = screen != FramedScreen::scores && static_cast<int>(screen) == level;
+    return own_screen && !rules.menu_caption_on_own_screen.isEmpty() ? rules.menu_caption_on_own_screen
+                                                                     : rules.menu_caption;
 }
 
 QString word_list_caption(FramedScreen screen, int list)
@@ -123,12 +115,12 @@ MenuState menu_state(FramedScreen screen, int current_level, int current_subject
     // level screen by its own level.
     const bool scores = screen == FramedScreen::scores;
     const int level = scores ? current_level : static_cast<int>(screen);
-    const int screen_minimum = scores ? 0 : levels::rules(level).minimum_marked;
-    state.marked_enabled = marked_count >= levels::rules(level).minimum_marked;
+    const int screen_minimum = scores ? 0 : levels::rules(level).minimum_marked();
+    state.marked_enabled = marked_count >= levels::rules(level).minimum_marked();
     // A level that needs more marked words than this screen's own is withheld
     // while the marked words are the subject and too few are marked.
     for (int other = 0; other < level_item_count; ++other) {
-        const int needed = levels::rules(other).minimum_marked;
+        const int needed = levels::rules(other).minimum_marked();
         state.level_enabled[static_cast<size_t>(other)] =
             !(subjects::is_marked_words(current_subject) && marked_count < needed && screen_minimum < needed);
     }
@@ -136,6 +128,11 @@ MenuState menu_state(FramedScreen screen, int current_level, int current_subject
     state.checked_level = levels::exists(current_level) ? current_level : -1;
     state.checked_subject = subjects::kind_of(current_subject) != subjects::Kind::none ? current_subject : -2;
     return state;
+}
+
+std::array<bool, level_item_count> welcome_levels_enabled(int current_subject, int marked_count)
+{
+    return menu_state(FramedScreen::study, levels::study_words, current_subject, marked_count).level_enabled;
 }
 
 }  // namespace menu_rules

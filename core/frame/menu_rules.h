@@ -64,4 +64,9 @@ struct MenuState {
 
 MenuState menu_state(FramedScreen screen, int current_level, int current_subject, int marked_count);
 
+// The welcome screen's six level options are offered as the study screen's
+// Level items, since a study session ends there: a level that needs more
+// marked words than are on record is withheld on the marked words.
+std::array<bool, level_item_count> welcome_levels_enabled(int current_subject, int marked_count);
+
 }  // namespace menu_rules

@@ -17,7 +17,7 @@ constexpr int choice_count = 5;
 
 // The bank entry shown in each option: option i (0..4) holds entry
 // word + choice_order[i + 1] - 1. choice_order is a permutation of 1..5 in
-// places 1..5, as GameWords::choice_order() gives it.
+// places 1..5, as GameWords::choice_order_for() gives it.
 std::array<int, choice_count> entries_in_options(int word, const std::vector<int>& choice_order);
 
 // The option (0..4) that holds the quizzed word: the place of 1 in the

@@ -4,6 +4,7 @@
 #include "core/players/shared_state.h"
 #include "core/game/word_sets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game_rules {
@@ -47,12 +48,44 @@ namespace game_rules {
 
 int cycle_item_count(const LevelRules& rules, const GameWords& words)
 {
-    return rules.rounds_are_items ? words.round_count() : words.question_count();
+    return rules.rounds_are_items() ? words.round_count() : words.question_count();
 }
 
 int cycle_item_word(const LevelRules& rules, const GameWords& words, int k)
 {
-    return words.item_word(rules.rounds_are_items ? levels::round_size * (k - 1) + 1 : k);
+    return words.item_word(rules.rounds_are_items() ? levels::round_size * (k - 1) + 1 : k);
+}
+
+namespace {
+
+QString marked_words_text(int count)
+{
+    return count == 1 ? QStringLiteral("1 marked word") : QStringLiteral("%1 marked words").arg(count);
+}
+
+}  // namespace
+
+std::optional<SubjectFallback> fallback_for_empty_game(const LevelRules& rules, const GameWords& words,
+                                                       int marked_count)
+{
+    if (cycle_item_count(rules, words) > 0)
+        return std::nullopt;
+    const int marked = std::max(marked_count, 0);
+    QString why;
+    if (!subjects::is_marked_words(words.subject()))
+        why = QStringLiteral("There is no word list %1.").arg(words.subject());
+    else if (marked == 0)
+        why = QStringLiteral("You have no marked words at the moment, so there are none to play.");
+    else
+        why = QStringLiteral("%1 needs at least %2, and you have %3.")
+                  .arg(rules.name, marked_words_text(rules.minimum_marked()), marked_words_text(marked));
+    SubjectFallback fallback;
+    fallback.title = QStringLiteral("Not Enough Marked Words");
+    fallback.text = why
+                    + QStringLiteral("\n\nThis game starts on Word List #%1 instead. You can pick another subject "
+                                     "from the Subject menu at any time.")
+                          .arg(fallback.subject);
+    return fallback;
 }
 
 }  // namespace game_rules
@@ -65,12 +98,27 @@ GameCycle::GameCycle(const LevelRules& rules, int subject, int question_count)
         phase_ = Phase::left;
 }
 
+int GameCycle::round_number() const
+{
+    switch (rules_.rounds) {
+    case Rounds::none:
+        break;
+    case Rounds::questions:
+        return (question_number_ - 1) / levels::round_size + 1;
+    case Rounds::pairs:
+        return question_number_;
+    }
+    return 1;
+}
+
 bool GameCycle::answer()
 {
     if (!waits_for_answer())
         return false;
     const bool last = question_number_ >= question_count_;
-    phase_ = last && rules_.game_over_with_last_item ? Phase::game_over : Phase::answered;
+    // Where the items are rounds, the end of the last one is "Game Over" at
+    // once, with no Continue between.
+    phase_ = last && rules_.rounds_are_items() ? Phase::game_over : Phase::answered;
     return true;
 }
 
@@ -88,11 +136,7 @@ GameCycle::Step GameCycle::on_continue()
         }
         ++question_number_;
         phase_ = Phase::question;
-        // Where the items are rounds, every item after the first is a new round.
-        if (rules_.rounds_are_items
-            || (rules_.round_length > 0 && (question_number_ - 1) % rules_.round_length == 0))
-            return Step::next_round;
-        return Step::next_item;
+        return rules_.item_begins_round(question_number_) ? Step::next_round : Step::next_item;
     case Phase::game_over:
         phase_ = marking_panel_waits() ? Phase::marking : Phase::left;
         return Step::end_game;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The rules that every level screen shares, without any window: the captions,
 // the running score and the item cycle of one game (question, answer, "Game
 // Over", the score record, the marking panel, leaving). Each level screen
@@ -52,6 +54,19 @@ namespace game_rules {
 int cycle_item_count(const LevelRules& rules, const GameWords& words);
 // The first word of cycle item k.
 int cycle_item_word(const LevelRules& rules, const GameWords& words, int k);
+
+// A game of no items is not started: its subject holds too few marked words
+// for the level (they were unmarked while they were the subject), or does not
+// exist. The player is told why, and the same level plays word list 1 instead.
+struct SubjectFallback {
+    int subject = subjects::first_word_list;  // the subject played instead
+    QString title;                            // of the note to the player
+    QString text;
+};
+// The fall-back for a game on `words`, with `marked_count` words marked; none
+// when the game has items.
+std::optional<SubjectFallback> fallback_for_empty_game(const LevelRules& rules, const GameWords& words,
+                                                       int marked_count);
 }  // namespace game_rules
 
 // The item cycle of one game, one per screen load.
@@ -81,6 +96,10 @@ public:
     int subject() const { return subject_; }
     int question_number() const { return question_number_; }
     int question_count() const { return question_count_; }
+    // The round of the item on screen: the item itself where the items are
+    // rounds, the ten questions it falls among where rounds are of questions,
+    // 1 where the level plays no rounds.
+    int round_number() const;
     bool on_word_list() const { return subjects::is_word_list(subject_); }
     // The panel shows at the game end and waits for the player (a word list).
     bool marking_panel_waits() const { return rules_.has_marking_panel && on_word_list(); }

@@ -10,13 +10,22 @@
 // welcome screen, the scores screen and the level screens all read it, so a
 // level's rules are written once, here.
 
-// How a level draws the words of a game from its subject.
+// How a level draws the random set and orders a word list. A level that plays
+// in rounds (below) asks each round of ten of a word list in its own random
+// order instead of keeping the list's order.
 enum class WordDraw {
-    distinct_words,   // Study Words: a random set of 20 different words; lists in order
-    blocks_in_order,  // Levels One and Three: two random blocks of ten; lists in order
-    shuffled_list,    // Level Two: a list in one random order
-    rounds_of_pairs,  // Level Four: rounds of ten words shown at once, each round shuffled
-    shuffled_halves,  // Level Five: rounds of ten questions, each half of a list shuffled
+    distinct_words,  // a random set of 20 different words; a word list in order
+    random_blocks,   // a random set of two blocks of ten; a word list in order
+    shuffled_list,   // a random set of two blocks of ten; a word list in one random order
+};
+
+// How a game moves through its words.
+enum class Rounds {
+    none,       // one word at a time: the game cycle's items are its questions or cards
+    questions,  // rounds of ten questions asked one at a time: a new round
+                // begins after every tenth question
+    pairs,      // rounds of ten pairs matched on one board: the rounds are the
+                // game cycle's items, and the end of the last one is "Game Over"
 };
 
 // The instructions above the marking panel.
@@ -25,28 +34,47 @@ enum class MarkingInstructions { study, quiz };
 struct LevelRules {
     int number = 0;             // 0 Study Words, 1..5 Levels One to Five
     QString name;               // "Study Words", "Level One", ...
+    // The start of the screen's caption while a game runs, before the subject
+    // part ("  Level One  Quiz - Multiple-Choice - Word List #3 ...").
+    QString caption_title;
+    // The level's item in the Level menu, and where its own screen words it
+    // otherwise (empty: the same).
+    QString menu_caption;
+    QString menu_caption_on_own_screen;
+    // The welcome screen's option that opens the level.
+    QString welcome_caption;
     // The marks file is read at every load (else only for a game on the marked words).
     bool reads_marks_at_every_load = true;
-    // Least number of marked words for a game on the marked words.
-    int minimum_marked = 1;
-    WordDraw draw = WordDraw::blocks_in_order;
+    WordDraw draw = WordDraw::random_blocks;
+    Rounds rounds = Rounds::none;
+    // The five choices of a question stand in a drawn arrangement: drawn at
+    // load for the first question and anew for every later one.
+    bool arranges_choices = false;
     WordBankVariant word_bank;  // what the screen keeps of each record
 
     bool answers = true;                    // false: items only show (Study Words)
     bool records_score = true;              // false: no score record and no scores screen
     bool records_at_game_over = false;      // the record goes with the Continue that shows
                                             // "Game Over" instead of the one after it
-    bool game_over_with_last_item = false;  // "Game Over" shows as soon as the last item
-                                            // is answered, without a Continue between
     bool has_marking_panel = true;          // false: no panel on any subject
     MarkingInstructions marking_instructions = MarkingInstructions::quiz;
     bool has_unmark_this_word = true;       // the Options menu's Unmark This Word
-    int round_length = 0;                   // > 0: a new round begins after this many items
-    bool rounds_are_items = false;          // the cycle's items are rounds of ten words
     QString game_over_text = QStringLiteral("Game Over");
 
-    // The game's words come in rounds of ten (Levels Four and Five).
-    bool plays_in_rounds() const { return draw == WordDraw::rounds_of_pairs || draw == WordDraw::shuffled_halves; }
+    // The game's words come in rounds of ten.
+    bool plays_in_rounds() const { return rounds != Rounds::none; }
+    // The game cycle's items are whole rounds.
+    bool rounds_are_items() const { return rounds == Rounds::pairs; }
+    // A word list is asked in a drawn order: shuffled whole, or round by round.
+    bool shuffles_word_lists() const { return draw == WordDraw::shuffled_list || plays_in_rounds(); }
+    // Whether the game cycle's item `item` (from 2 on) begins a new round.
+    bool item_begins_round(int item) const;
+    // Least number of marked words for a game on the marked words: one word,
+    // or one whole round.
+    int minimum_marked() const;
+    // Whether the load of a game on `subject` reads the marks file: at every
+    // load, or only for a game on the marked words.
+    bool reads_marks_at_load(int subject) const;
 };
 
 namespace levels {

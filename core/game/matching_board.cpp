@@ -1,6 +1,7 @@
 #include "core/game/matching_board.h"
 
 #include "core/game/game_cycle.h"
+#include "core/game/level_rules.h"
 #include "core/players/player_files.h"
 #include "core/words/subjects.h"
 
@@ -150,17 +151,12 @@ QString score_text(float match_points, int time_bonus)
     return QStringLiteral("Score ") + QString::number(static_cast<long long>(std::floor(total)));
 }
 
-const QString& caption_title()
-{
-    static const QString title = QStringLiteral("  Level Four - Matching - ");
-    return title;
-}
-
 QString round_caption(int subject, int round, int round_count)
 {
     const QString gap = subjects::is_marked_words(subject) ? QStringLiteral("    ") : QStringLiteral(" ");
-    return caption_title() + game_rules::subject_caption_part(subject) + gap + QStringLiteral("Round Number ")
-           + QString::number(round) + QStringLiteral(" of ") + QString::number(round_count);
+    return levels::rules(levels::level_four).caption_title + game_rules::subject_caption_part(subject) + gap
+           + QStringLiteral("Round Number ") + QString::number(round) + QStringLiteral(" of ")
+           + QString::number(round_count);
 }
 
 }  // namespace matching

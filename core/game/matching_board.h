@@ -91,8 +91,6 @@ int time_bonus(int elapsed_seconds, int round_count);
 // The score label: "Score " and the points with the bonus, rounded down.
 QString score_text(float match_points, int time_bonus);
 
-// "  Level Four - Matching - "
-const QString& caption_title();
 // The caption while round r of R is played, e.g. "  Level Four - Matching - "
 // "Word List #7 Round Number 1 of 2", or on the marked words "... Marked Words"
 // "    Round Number 2 of 3".

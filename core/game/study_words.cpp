@@ -1,11 +1,15 @@
 #include "core/game/study_words.h"
 
 #include "core/game/game_cycle.h"
+#include "core/game/level_rules.h"
 #include "core/words/word_bank.h"
 
 namespace study_words {
 
-QString caption(int subject) { return title + game_rules::subject_caption_part(subject); }
+QString caption(int subject)
+{
+    return levels::rules(levels::study_words).caption_title + game_rules::subject_caption_part(subject);
+}
 
 QString word_number_text(int item, int item_count)
 {

@@ -12,9 +12,7 @@ struct WordBank;
 // word number label, and the word list as it goes to the printer.
 namespace study_words {
 
-inline const QString title = QStringLiteral("  Study Words - ");
-
-// The title and the subject part; it stays while the screen is open.
+// The level's caption title and the subject part; it stays while the screen is open.
 QString caption(int subject);
 
 // "Word Number k of N".

@@ -1,10 +1,14 @@
 #include "core/game/type_in_quiz.h"
 
 #include "core/game/game_cycle.h"
+#include "core/game/level_rules.h"
 
 namespace type_in_quiz {
 
-QString memorising_caption(int subject) { return title + game_rules::subject_caption_part(subject); }
+QString memorising_caption(int subject)
+{
+    return levels::rules(levels::level_five).caption_title + game_rules::subject_caption_part(subject);
+}
 
 bool is_right_answer(const QString& typed, const QString& quiz_word)
 {

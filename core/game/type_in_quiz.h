@@ -9,9 +9,7 @@
 // and the player types the word.
 namespace type_in_quiz {
 
-inline const QString title = QStringLiteral("  Level Five - Type In The Answer Quiz - ");
-
-// The caption while the round's words are memorised: the title and the subject
+// The caption while the round's words are memorised: the level's caption title and the subject
 // part only. While questions are asked the caption also carries the question
 // part, as on every level.
 QString memorising_caption(int subject);

@@ -88,50 +88,33 @@ GameWords GameWords::draw_at_load(const LevelRules& rules, int subject, RandomSo
     GameWords words;
     words.rules_ = &rules;
     words.subject_ = subject;
-    const auto first_half = [&] {
+    // A board of pairs draws its first round's meaning slots first, and then
+    // only what its subject needs: the random set, or the rounds' orders.
+    const bool pairs = rules.rounds == Rounds::pairs;
+    const bool random_set = subjects::is_random_set(subject);
+    if (pairs) {
         random.reseed_from_clock();
-        const std::vector<int> order = shuffle_by_redraw(random, half_size);
-        std::copy(order.begin() + 1, order.end(), words.question_order_.begin() + 1);
-    };
-    const auto second_half = [&] {
+        words.meaning_slots_ = shuffle_by_redraw(random, half_size);
+    }
+    if (!pairs || random_set) {
         random.reseed_from_clock();
-        shuffle_second_half(random, words.question_order_);
-    };
-    const auto random_blocks = [&] {
-        random.reseed_from_clock();
-        words.random_set_ = pick_random_blocks(random);
-    };
-    switch (rules.draw) {
-    case WordDraw::distinct_words:
-        random.reseed_from_clock();
-        words.random_set_ = pick_distinct_words(random);
-        break;
-    case WordDraw::blocks_in_order:
-        random_blocks();
-        break;
-    case WordDraw::shuffled_list: {
-        random_blocks();
+        words.random_set_ = rules.draw == WordDraw::distinct_words ? pick_distinct_words(random)
+                                                                   : pick_random_blocks(random);
+    }
+    if (rules.draw == WordDraw::shuffled_list) {
         random.reseed_from_clock();
         const std::vector<int> order = shuffle_by_redraw(random, list_size);
         std::copy(order.begin(), order.end(), words.question_order_.begin());
-        words.next_choice_order(random);
-        break;
     }
-    case WordDraw::rounds_of_pairs:
+    if (rules.arranges_choices)
+        words.next_choice_order(random);
+    if (rules.plays_in_rounds() && !(pairs && random_set)) {
+        // Each half of a list, one round, in its own order.
         random.reseed_from_clock();
-        words.meaning_slots_ = shuffle_by_redraw(random, half_size);
-        if (subjects::is_random_set(subject)) {
-            random_blocks();
-        } else {
-            first_half();
-            second_half();
-        }
-        break;
-    case WordDraw::shuffled_halves:
-        random_blocks();
-        first_half();
-        second_half();
-        break;
+        const std::vector<int> first_half = shuffle_by_redraw(random, half_size);
+        std::copy(first_half.begin() + 1, first_half.end(), words.question_order_.begin() + 1);
+        random.reseed_from_clock();
+        shuffle_second_half(random, words.question_order_);
     }
     if (rules.plays_in_rounds() && subjects::is_marked_words(subject)) {
         // Round 1 of the marked words takes the first-half order drawn above.
@@ -165,7 +148,7 @@ int GameWords::question_count() const
         break;
     }
     const int marked = marked_.empty() ? 0 : static_cast<int>(marked_.size()) - 1;
-    if (marked < rules_->minimum_marked)
+    if (marked < rules_->minimum_marked())
         return 0;
     return rules_->plays_in_rounds() ? half_size * (marked / half_size) : marked;
 }
@@ -199,7 +182,7 @@ void GameWords::start_round(int round, RandomSource& random)
 {
     if (round < 2 || !rules_ || !rules_->plays_in_rounds())
         return;
-    if (rules_->draw == WordDraw::rounds_of_pairs) {
+    if (rules_->rounds == Rounds::pairs) {
         random.reseed_from_clock();
         meaning_slots_ = shuffle_by_redraw(random, half_size);
     }
@@ -211,6 +194,15 @@ void GameWords::start_round(int round, RandomSource& random)
     if (marked_rounds_.size() <= static_cast<size_t>(round))
         marked_rounds_.resize(static_cast<size_t>(round) + 1);
     marked_rounds_[static_cast<size_t>(round)] = std::move(order);
+}
+
+const std::vector<int>& GameWords::choice_order_for(int question_number, RandomSource& random)
+{
+    if (rules_ && rules_->arranges_choices && question_number > 1 && question_number != choices_of_question_) {
+        next_choice_order(random);
+        choices_of_question_ = question_number;
+    }
+    return choice_order_;
 }
 
 void GameWords::next_choice_order(RandomSource& random)
@@ -228,7 +220,4 @@ std::vector<int> GameWords::words_in_game() const
     return words;
 }
 
-bool GameWords::shuffles_lists() const
-{
-    return rules_ && rules_->draw != WordDraw::distinct_words && rules_->draw != WordDraw::blocks_in_order;
-}
+bool GameWords::shuffles_lists() const { return rules_ && rules_->shuffles_word_lists(); }

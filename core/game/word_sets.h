@@ -35,7 +35,7 @@ void shuffle_second_half(RandomSource& random, TwentyNumbers& order);
 class GameWords {
 public:
     // Reseeds and draws the screen's random structures in the order the level
-    // does at load (its WordDraw); subject -1 marked words, 0 random set, 1..42
+    // does at load (its WordDraw and Rounds); subject -1 marked words, 0 random set, 1..42
     // word list n. Any other subject gives a game of no items.
     static GameWords draw_at_load(const LevelRules& rules, int subject, RandomSource& random);
 
@@ -71,11 +71,11 @@ public:
     // meaning_slots()[j] - 1.
     const std::vector<int>& meaning_slots() const { return meaning_slots_; }
 
-    // Level Two: the arrangement of the five choices of the current question
-    // (choice_order()[1..5]). next_choice_order reseeds and draws a new one; call
-    // it on each Continue that moves to the next question.
-    const std::vector<int>& choice_order() const { return choice_order_; }
-    void next_choice_order(RandomSource& random);
+    // Where the level arranges its choices (Level Two): the arrangement of the
+    // five choices of question k (places 1..5). Question 1 keeps the one drawn
+    // at load; every later question reseeds and draws its own, the first time
+    // it is asked for. Empty where the level arranges none.
+    const std::vector<int>& choice_order_for(int question_number, RandomSource& random);
 
     // The drawn structures, for screens that show them and for tests.
     const TwentyNumbers& random_set() const { return random_set_; }
@@ -84,6 +84,7 @@ public:
 private:
     // Word lists are asked in a drawn order rather than in list order.
     bool shuffles_lists() const;
+    void next_choice_order(RandomSource& random);
 
     const LevelRules* rules_ = nullptr;
     int subject_ = 0;
@@ -91,6 +92,7 @@ private:
     TwentyNumbers question_order_{};   // Level Two 1..20; Level Four/Five halves
     std::vector<int> meaning_slots_;
     std::vector<int> choice_order_;
+    int choices_of_question_ = 1;       // the question choice_order_ belongs to
     std::vector<int> marked_;           // marked_words[1..N] at load, index 0 unused
     std::vector<std::vector<int>> marked_rounds_;  // per round drawn: positions into marked_
 };

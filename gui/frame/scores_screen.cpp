@@ -39,9 +39,8 @@ const QString caption = QStringLiteral("  Scores Recap");
 const QString unreadable_log_line = QStringLiteral("Your scores could not be read from the score log.");
 const QString empty_log_line = QStringLiteral("No scores have been recorded yet.");
 
-const std::array<QString, 5> level_row_names = {
-    QStringLiteral("Level One Scores"), QStringLiteral("Level Two Scores"), QStringLiteral("Level Three Scores"),
-    QStringLiteral("Level Four Scores"), QStringLiteral("Level Five Scores")};
+// The level of row i.
+int level_of_row(int i) { return levels::first_level + i; }
 
 QString indexed(const QString& name, int index) { return name + QLatin1Char('_') + QString::number(index); }
 
@@ -72,7 +71,7 @@ ScoresScreen::ScoresScreen(Program& program, QWidget* parent) : QMainWindow(pare
     frame_ = new ScreenFrame(this, FramedScreen::scores, program_);
     // Unmark All Words keeps this screen as it is; only Marked Words greys.
     frame_->hooks.unmark_all_words = [this] {
-        if (clear_marks(program_, this))
+        if (clear_marks_command(program_, this))
             frame_->disable_marked_words();
     };
 
@@ -91,10 +90,10 @@ void ScoresScreen::build_controls(QWidget* client)
     your_score_label_->setGeometry(twips_rect(600, 600, 8175, row_height));
     your_score_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < row_count; ++i) {
         const int top = row_top + row_step * i;
-        scores_label_[i] = make_label(client, indexed(QStringLiteral("scores_label"), i), level_row_names[i],
-                                      comic_sans(12));
+        scores_label_[i] = make_label(client, indexed(QStringLiteral("scores_label"), i),
+                                      levels::rules(level_of_row(i)).name + QStringLiteral(" Scores"), comic_sans(12));
         scores_label_[i]->setGeometry(twips_rect(600, top, 2250, row_height));
         // Top-aligned like the row beside it, which is only as tall as its text.
         scores_label_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -158,8 +157,8 @@ void ScoresScreen::collect_scores()
     else
         your_score_label_->setText(recap.recap_line());
 
-    for (int i = 0; i < 5; ++i) {
-        scores_label_number_[i]->setText(recap.row(i + 1));
+    for (int i = 0; i < row_count; ++i) {
+        scores_label_number_[i]->setText(recap.row(level_of_row(i)));
         fit_row(scores_label_number_[i], px(content_right));
     }
 }
@@ -176,7 +175,7 @@ void ScoresScreen::advance_next_level_click()
 
 void ScoresScreen::advance_next_list_click()
 {
-    switch_to_level(1, program_.state.current_subject + 1);
+    switch_to_level(levels::first_level, program_.state.current_subject + 1);
 }
 
 // A level without a screen leaves the player here, as he was.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/game/level_rules.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -23,6 +25,9 @@ public:
 
     ScreenFrame* frame() const { return frame_; }
 
+    // One row of scores for each level that records them, Level One first.
+    static constexpr int row_count = levels::last_level - levels::first_level + 1;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -40,8 +45,8 @@ private:
     Program& program_;
     ScreenFrame* frame_ = nullptr;
     QLabel* your_score_label_ = nullptr;
-    std::array<QLabel*, 5> scores_label_{};
-    std::array<QLabel*, 5> scores_label_number_{};
+    std::array<QLabel*, row_count> scores_label_{};
+    std::array<QLabel*, row_count> scores_label_number_{};
     QPushButton* same_level_command_ = nullptr;
     QPushButton* advance_next_level_command_ = nullptr;
     QPushButton* advance_next_list_command_ = nullptr;

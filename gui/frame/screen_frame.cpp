@@ -182,11 +182,11 @@ bool ScreenFrame::refuse_marked_game(int level, int subject)
         return false;
     const LevelRules& rules = levels::rules(level);
     const QString text =
-        rules.minimum_marked > 1
+        rules.minimum_marked() > 1
             ? QStringLiteral("%1 needs at least %2 marked words, and you have %3 marked right now. "
                              "Please pick another level or subject.")
                   .arg(rules.name)
-                  .arg(rules.minimum_marked)
+                  .arg(rules.minimum_marked())
                   .arg(on_record)
             : QStringLiteral("You have no marked words right now. Please pick another subject.");
     if (program_.prompt)

@@ -85,7 +85,7 @@ private:
     QMainWindow* screen_;
     FramedScreen kind_;
     Program& program_;
-    std::array<QAction*, 6> level_items_{};
+    std::array<QAction*, menu_rules::level_item_count> level_items_{};
     std::array<QAction*, 44> subject_items_{};  // index subject + 1
     QAction* unmark_this_ = nullptr;
     std::array<QAction*, 2> sound_items_{};

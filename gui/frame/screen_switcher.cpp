@@ -35,29 +35,34 @@ ScreenSwitcher::ScreenSwitcher(Program& program)
 {
 }
 
-void ScreenSwitcher::set_level_screen(int level, Factory make) { factories_[level] = std::move(make); }
-void ScreenSwitcher::set_scores_screen(Factory make) { factories_[scores_screen] = std::move(make); }
-void ScreenSwitcher::set_welcome_screen(Factory make) { factories_[welcome_screen] = std::move(make); }
+void ScreenSwitcher::set_level_screen(int level, Factory make) { level_factories_[level] = std::move(make); }
+void ScreenSwitcher::set_scores_screen(Factory make) { make_scores_ = std::move(make); }
+void ScreenSwitcher::set_welcome_screen(Factory make) { make_welcome_ = std::move(make); }
 void ScreenSwitcher::set_goodbye_screen(Factory make) { make_goodbye_ = std::move(make); }
 void ScreenSwitcher::set_quit(Quit quit) { quit_ = std::move(quit); }
 
 bool ScreenSwitcher::has_level_screen(int level) const
 {
-    return levels::exists(level) && factories_.count(level) > 0;
+    return levels::exists(level) && level_factories_.count(level) > 0;
 }
 
-bool ScreenSwitcher::has_screen(int target) const
+const ScreenSwitcher::Factory* ScreenSwitcher::factory_of(ScreenId target) const
 {
-    if (target == scores_screen || target == welcome_screen)
-        return factories_.count(target) > 0;
-    return has_level_screen(target);
+    if (target == ScreenId::scores())
+        return make_scores_ ? &make_scores_ : nullptr;
+    if (target == ScreenId::welcome())
+        return make_welcome_ ? &make_welcome_ : nullptr;
+    return has_level_screen(target.level()) ? &level_factories_.at(target.level()) : nullptr;
 }
 
-QWidget* ScreenSwitcher::open(int target)
+bool ScreenSwitcher::has_screen(ScreenId target) const { return factory_of(target) != nullptr; }
+
+QWidget* ScreenSwitcher::open(ScreenId target)
 {
-    if (!has_screen(target))
+    const Factory* make = factory_of(target);
+    if (!make)
         return nullptr;
-    QWidget* screen = factories_.at(target)(program_);
+    QWidget* screen = (*make)(program_);
     if (!screen)
         return nullptr;
     screen->setAttribute(Qt::WA_DeleteOnClose);
@@ -67,7 +72,7 @@ QWidget* ScreenSwitcher::open(int target)
     return screen;
 }
 
-QWidget* ScreenSwitcher::switch_screen(QWidget* current, int target)
+QWidget* ScreenSwitcher::switch_screen(QWidget* current, ScreenId target)
 {
     // A target with no screen must not leave the player without a screen.
     if (!has_screen(target))

@@ -8,6 +8,32 @@
 
 struct Program;
 
+// Names a main screen that the switcher opens: the screen of a level number,
+// the scores screen or the welcome screen. Level numbers and the two other
+// screens are kinds apart, so no number stands for the scores or welcome screen.
+class ScreenId {
+public:
+    // The screen of a level number (only 0..5 have one). Not explicit: a
+    // level number names its screen wherever a screen is meant.
+    constexpr ScreenId(int level) : kind_(Kind::level), level_(level) {}  // NOLINT(google-explicit-constructor)
+    static constexpr ScreenId scores() { return ScreenId(Kind::scores); }
+    static constexpr ScreenId welcome() { return ScreenId(Kind::welcome); }
+
+    constexpr bool is_level() const { return kind_ == Kind::level; }
+    // The level number of a level's screen; -1 for the other two.
+    constexpr int level() const { return is_level() ? level_ : -1; }
+
+    friend constexpr bool operator==(ScreenId a, ScreenId b) { return a.kind_ == b.kind_ && a.level() == b.level(); }
+    friend constexpr bool operator!=(ScreenId a, ScreenId b) { return !(a == b); }
+
+private:
+    enum class Kind { level, scores, welcome };
+    constexpr explicit ScreenId(Kind kind) : kind_(kind) {}
+
+    Kind kind_;
+    int level_ = -1;
+};
+
 // Moves from one main screen to the next (switch_screen), keeps the table of
 // level screens and the one goodbye screen (show_goodbye).
 // Screens are top-level widgets that delete themselves on close.
@@ -15,9 +41,6 @@ class ScreenSwitcher {
 public:
     using Factory = std::function<QWidget*(Program&)>;
     using Quit = std::function<void(int exit_code)>;
-
-    static constexpr int scores_screen = 100;
-    static constexpr int welcome_screen = 101;
 
     explicit ScreenSwitcher(Program& program);
 
@@ -27,19 +50,18 @@ public:
     void set_welcome_screen(Factory make);
     void set_goodbye_screen(Factory make);
     bool has_level_screen(int level) const;
-    // True when open(target) would give a screen (a level 0..5, scores or welcome).
-    bool has_screen(int target) const;
+    // True when open(target) would give a screen.
+    bool has_screen(ScreenId target) const;
 
     // Opens a screen without closing another: the sign-in hand-over. The factory
     // builds the screen and runs its load (which may show it); open() shows it
     // when the load did not, and makes it delete itself on close.
     // Gives the new screen, or nullptr when there is no such screen.
-    QWidget* open(int target);
+    QWidget* open(ScreenId target);
 
-    // switch_screen: sets switching_screens, closes `current`, opens `target`
-    // (a level number 0..5, scores_screen or welcome_screen). A target with no
-    // screen closes nothing and gives nullptr.
-    QWidget* switch_screen(QWidget* current, int target);
+    // switch_screen: sets switching_screens, closes `current`, opens `target`.
+    // A target with no screen closes nothing and gives nullptr.
+    QWidget* switch_screen(QWidget* current, ScreenId target);
 
     // Closes `current` and opens the screen of `level` for a game on `subject`.
     // current_level and current_subject change only when that screen opens (it
@@ -62,7 +84,12 @@ public:
 
 private:
     Program& program_;
-    std::map<int, Factory> factories_;
+    // The factory of a target, or nullptr.
+    const Factory* factory_of(ScreenId target) const;
+
+    std::map<int, Factory> level_factories_;
+    Factory make_scores_;
+    Factory make_welcome_;
     Factory make_goodbye_;
     QPointer<QWidget> current_;
     QPointer<QWidget> goodbye_;

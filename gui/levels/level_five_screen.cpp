@@ -14,7 +14,7 @@
 using namespace screen_look;
 
 LevelFiveScreen::LevelFiveScreen(Program& program)
-    : LevelScreen(program, 5, QStringLiteral("  Level Five - Type In The Answer Quiz"), 9480, 5085)
+    : LevelScreen(program, levels::level_five, QStringLiteral("  Level Five - Type In The Answer Quiz"), 9480, 5085)
 {
     setObjectName(QStringLiteral("level_five_screen"));
     QWidget* screen = area();
@@ -81,10 +81,8 @@ LevelFiveScreen::LevelFiveScreen(Program& program)
 
 int LevelFiveScreen::round_number() const
 {
-    return cycle() ? (cycle()->question_number() - 1) / levels::round_size + 1 : 1;
+    return cycle() ? cycle()->round_number() : 1;
 }
-
-QString LevelFiveScreen::caption_title() const { return type_in_quiz::title; }
 
 QString LevelFiveScreen::item_caption(int question_number) const
 {

@@ -46,7 +46,6 @@ public:
     void submit_answer();
 
 protected:
-    QString caption_title() const override;
     QString item_caption(int question_number) const override;
     QString marking_caption(int word) const override;
     void show_item() override;

@@ -84,7 +84,7 @@ void show_caption(QLabel* label, const QString& caption)
 }  // namespace
 
 LevelFourScreen::LevelFourScreen(Program& program)
-    : LevelScreen(program, 4, QStringLiteral("  Level Four - Matching")),
+    : LevelScreen(program, levels::level_four, QStringLiteral("  Level Four - Matching")),
       run_drag([](QDrag& drag) { drag.exec(Qt::MoveAction); })
 {
     setObjectName(QStringLiteral("level_four_screen"));

@@ -64,7 +64,6 @@ public:
     void clock_ticked();
 
 protected:
-    QString caption_title() const override { return matching::caption_title(); }
     QString item_caption(int round) const override;
     void show_item() override;
     void hide_item() override;

@@ -32,7 +32,7 @@ AnswerOptions::Layout option_layout()
 }  // namespace
 
 LevelOneScreen::LevelOneScreen(Program& program)
-    : LevelScreen(program, 1, QStringLiteral("  Vocabulary Multiple Choice Quizzes"))
+    : LevelScreen(program, levels::level_one, QStringLiteral("  Vocabulary Multiple Choice Quizzes"))
 {
     setObjectName(QStringLiteral("level_one_screen"));
     QWidget* screen = area();

@@ -16,8 +16,6 @@ class LevelOneScreen : public LevelScreen {
 public:
     explicit LevelOneScreen(Program& program);
 
-    static inline const QString title = QStringLiteral("  Level One  Quiz - Multiple-Choice - ");
-
     // The controls, for tests (each also has its object name).
     QLabel* word_label() const { return word_label_; }
     QLabel* question_label() const { return question_label_; }
@@ -29,7 +27,6 @@ public:
     void option_clicked(int i);
 
 protected:
-    QString caption_title() const override { return title; }
     void show_item() override;
     void hide_feedback() override;
     void hide_item() override;

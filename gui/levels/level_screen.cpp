@@ -106,8 +106,14 @@ void LevelScreen::load()
     if (!read_marks_at_load())
         return;
     words_.take_marked_words(state);
-    if (game_rules::cycle_item_count(rules_, words_) < 1 && !fall_back_from_marked_words())
-        return;
+    if (const auto fallback = game_rules::fallback_for_empty_game(rules_, words_, state.marked_count)) {
+        tell(fallback->title, fallback->text);
+        state.current_subject = static_cast<int16_t>(fallback->subject);
+        frame_->set_menu_state();
+        words_ = GameWords::draw_at_load(rules_, state.current_subject, *program_.random);
+        if (game_rules::cycle_item_count(rules_, words_) < 1)
+            return;
+    }
     // Words the bank lacks would make empty questions that can't be answered right.
     if (const int missing = words_missing_from(bank_, words_)) {
         start_no_game(QStringLiteral("%1 of the %2 words of this game %3 missing from the word bank or "
@@ -131,10 +137,7 @@ void LevelScreen::load()
 
 bool LevelScreen::read_marks_at_load()
 {
-    // Some levels read the marks at every load, the others only for a game on
-    // the marked words.
-    const bool reads = rules_.reads_marks_at_every_load || subjects::is_marked_words(program_.state.current_subject);
-    if (!reads)
+    if (!rules_.reads_marks_at_load(program_.state.current_subject))
         return true;
     PlayerFiles files(program_.state, program_.working_dir);
     const MarksReadResult read = files.read_marks();
@@ -145,31 +148,6 @@ bool LevelScreen::read_marks_at_load()
     if (!read.message.isEmpty())
         tell(QStringLiteral("Marked Words"), read.message);
     return true;
-}
-
-// A game of no items: too few marked words for this level (they were unmarked
-// while they were the subject) or a subject that does not exist. The player is
-// told, and the same level starts on word list 1.
-bool LevelScreen::fall_back_from_marked_words()
-{
-    SharedState& state = program_.state;
-    const int minimum = rules_.minimum_marked;
-    const int marked = std::max<int>(state.marked_count, 0);
-    QString why;
-    if (!subjects::is_marked_words(state.current_subject))
-        why = QStringLiteral("There is no word list %1.").arg(state.current_subject);
-    else if (marked == 0)
-        why = QStringLiteral("You have no marked words at the moment, so there are none to play.");
-    else
-        why = QStringLiteral("%1 needs at least %2, and you have %3.")
-                  .arg(rules_.name, words_text(minimum), words_text(marked));
-    tell(QStringLiteral("Not Enough Marked Words"),
-         why + QStringLiteral("\n\nThis game starts on Word List #1 instead. You can pick another subject "
-                              "from the Subject menu at any time."));
-    state.current_subject = 1;
-    frame_->set_menu_state();
-    words_ = GameWords::draw_at_load(rules_, state.current_subject, *program_.random);
-    return game_rules::cycle_item_count(rules_, words_) > 0;
 }
 
 void LevelScreen::start_no_game(const QString& why)
@@ -184,7 +162,7 @@ void LevelScreen::start_no_game(const QString& why)
 
 QString LevelScreen::item_caption(int question_number) const
 {
-    return game_rules::game_caption(caption_title(), words_.subject(), question_number,
+    return game_rules::game_caption(rules_.caption_title, words_.subject(), question_number,
                                     cycle_ ? cycle_->question_count() : game_rules::cycle_item_count(rules_, words_));
 }
 
@@ -362,8 +340,7 @@ void LevelScreen::leave()
         return;
     // A game with a score ends on the scores screen; a study session goes back
     // to the welcome screen.
-    program_.screens->switch_screen(this, rules_.records_score ? ScreenSwitcher::scores_screen
-                                                               : ScreenSwitcher::welcome_screen);
+    program_.screens->switch_screen(this, rules_.records_score ? ScreenId::scores() : ScreenId::welcome());
 }
 
 void LevelScreen::marking_box_clicked(int)
@@ -375,14 +352,14 @@ void LevelScreen::marking_box_clicked(int)
 void LevelScreen::unmark_this_word()
 {
     if (cycle_ && current_word_ > 0)
-        unmark_word(program_, this, current_word_);
+        unmark_word_command(program_, this, current_word_);
 }
 
 // A new game on the same level and subject, from a score of 0; the game on
 // screen records nothing and a showing panel is not saved.
 void LevelScreen::unmark_all_words()
 {
-    if (!clear_marks(program_, this))
+    if (!clear_marks_command(program_, this))
         return;
     score_.reset();
     if (program_.screens)

@@ -27,7 +27,8 @@ struct Program;
 // shared controls start hidden: Study Words shows the Continue button for good,
 // Level Four its score label, in their constructors.
 // A screen then only says what is its own:
-//   - caption_title(), item_caption(): its caption;
+//   - item_caption(): its caption, where it differs from the level's title
+//     (in the level table), subject part and question part;
 //   - show_item(): fill its controls with the item current_word();
 //   - hide_feedback(): first step of every Continue;
 //   - hide_item(): when "Game Over" shows;
@@ -87,9 +88,8 @@ protected:
     // derived constructor.
     void load();
 
-    // The screen's title, the start of its caption ("  Level One  Quiz - Multiple-Choice - ").
-    virtual QString caption_title() const = 0;
-    // The caption while item k shows; by default title, subject part, question part.
+    // The caption while item k shows; by default the level's caption title,
+    // subject part and question part.
     virtual QString item_caption(int question_number) const;
     // Shows item question_number() with the word current_word().
     virtual void show_item() = 0;
@@ -101,8 +101,8 @@ protected:
     // The score the game's record carries; by default the running score
     // (Level Four adds its time bonus).
     virtual double score_to_record() const { return static_cast<double>(score_.value()); }
-    // A new round begins (every rules().round_length items, or every item where
-    // the items are rounds); by default like the next item.
+    // A new round begins (the level table says at which items); by default
+    // like the next item.
     virtual void on_next_round() { show_next_item(); }
 
     const LevelRules& rules() const { return rules_; }
@@ -129,7 +129,6 @@ protected:
 
 private:
     bool read_marks_at_load();
-    bool fall_back_from_marked_words();
     void start_no_game(const QString& why);
     void end_game();
     bool record_game();

@@ -57,7 +57,7 @@ QString LevelThreeScreen::grade_caption(int grade)
 }
 
 LevelThreeScreen::LevelThreeScreen(Program& program)
-    : LevelScreen(program, 3, QStringLiteral("  Vocabulary Flip Cards"))
+    : LevelScreen(program, levels::level_three, QStringLiteral("  Vocabulary Flip Cards"))
 {
     setObjectName(QStringLiteral("level_three_screen"));
     QWidget* screen = area();

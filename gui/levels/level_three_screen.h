@@ -19,7 +19,6 @@ class LevelThreeScreen : public LevelScreen {
 public:
     explicit LevelThreeScreen(Program& program);
 
-    static inline const QString title = QStringLiteral("  Level Three - Flip Cards - ");
     static QString instructions();
     // "0 - Not even close" .. "5 - You nailed it".
     static QString grade_caption(int grade);
@@ -39,7 +38,6 @@ public:
     void grade_clicked(int grade);
 
 protected:
-    QString caption_title() const override { return title; }
     void show_item() override;
     void hide_feedback() override;
     void hide_item() override;

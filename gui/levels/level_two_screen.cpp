@@ -34,7 +34,8 @@ AnswerOptions::Layout option_layout()
 }  // namespace
 
 LevelTwoScreen::LevelTwoScreen(Program& program)
-    : LevelScreen(program, 2, QStringLiteral("  Vocabulary Multiple Choice Quizzes - Definitions First"))
+    : LevelScreen(program, levels::level_two,
+                  QStringLiteral("  Vocabulary Multiple Choice Quizzes - Definitions First"))
 {
     setObjectName(QStringLiteral("level_two_screen"));
     QWidget* screen = area();
@@ -62,10 +63,9 @@ LevelTwoScreen::LevelTwoScreen(Program& program)
 
 void LevelTwoScreen::show_item()
 {
-    // Question 1 takes the arrangement drawn at load; every later one a new one.
-    if (cycle()->question_number() > 1)
-        game_words().next_choice_order(*program().random);
-    question_ = definition_choices::make_question(bank(), current_word(), words().choice_order());
+    const std::vector<int>& arrangement =
+        game_words().choice_order_for(cycle()->question_number(), *program().random);
+    question_ = definition_choices::make_question(bank(), current_word(), arrangement);
     question_label_->setText(question_.text);
     options_->set_choices(question_.choices);
     question_label_->show();

@@ -17,8 +17,6 @@ class LevelTwoScreen : public LevelScreen {
 public:
     explicit LevelTwoScreen(Program& program);
 
-    static inline const QString title = QStringLiteral("  Level Two - Multiple Choice With Definitions First - ");
-
     // The controls, for tests (each also has its object name).
     QLabel* question_label() const { return question_label_; }
     AnswerOptions* options() const { return options_; }
@@ -32,7 +30,6 @@ public:
     void option_clicked(int j);
 
 protected:
-    QString caption_title() const override { return title; }
     void show_item() override;
     void hide_feedback() override;
     void hide_item() override;

@@ -48,8 +48,6 @@ StudyWordsScreen::StudyWordsScreen(Program& program)
     }
 }
 
-QString StudyWordsScreen::caption_title() const { return study_words::title; }
-
 // The caption names the subject only, and stays while the screen is open.
 QString StudyWordsScreen::item_caption(int) const { return study_words::caption(words().subject()); }
 

@@ -28,7 +28,6 @@ public:
     TextPrinter& printer() { return printer_; }
 
 protected:
-    QString caption_title() const override;
     QString item_caption(int question_number) const override;
     void show_item() override;
     void hide_feedback() override;

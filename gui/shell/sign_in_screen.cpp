@@ -1,5 +1,6 @@
 #include "gui/shell/sign_in_screen.h"
 
+#include "core/game/level_rules.h"
 #include "core/players/player_files.h"
 #include "core/players/player_name_rules.h"
 #include "gui/common/player_prompt.h"
@@ -165,8 +166,8 @@ void SignInScreen::sign_in_new_player()
     state.player_first_name = first_name_of(name);
     signed_in_ = true;
     close();
-    state.current_level = 1;
-    leave_for(ScreenSwitcher::welcome_screen);
+    state.current_level = levels::first_level;
+    leave_for(ScreenId::welcome());
 }
 
 // A new player's sign-in writes an all-zero marks file, but only where no
@@ -236,14 +237,14 @@ void SignInScreen::sign_in_returning_player(const QString& name)
     const ResumePoint resume = files.resume_point(name);
     if (!resume.read.ok)
         program_.prompt->tell(this, QMessageBox::Warning, score_log_title, resume.read.message);
-    int target = ScreenSwitcher::welcome_screen;
+    ScreenId target = ScreenId::welcome();
     if (resume.found) {
         state.current_level = static_cast<int16_t>(resume.level);
         state.current_subject = static_cast<int16_t>(resume.subject);
         target = resume.level;
     } else {
         // No usable record of his: start him where a new player starts.
-        state.current_level = 1;
+        state.current_level = levels::first_level;
     }
 
     signed_in_ = true;
@@ -253,13 +254,13 @@ void SignInScreen::sign_in_returning_player(const QString& name)
 
 // Opens the next screen; a screen that cannot open falls back to the welcome
 // screen, and failing that to the goodbye screen, so a window always remains.
-void SignInScreen::leave_for(int target)
+void SignInScreen::leave_for(ScreenId target)
 {
     ScreenSwitcher* screens = program_.screens;
     if (!screens)
         return;
     if (!screens->has_screen(target))
-        target = ScreenSwitcher::welcome_screen;
+        target = ScreenId::welcome();
     if (!screens->open(target))
         screens->show_goodbye();
 }

@@ -6,6 +6,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class ScreenId;
 struct Program;
 
 // The sign-in screen. A new player types his name and presses OK or Enter; a
@@ -40,7 +41,7 @@ private:
     void sign_in_returning_player(const QString& name);
     bool marks_file_is_free(const QString& name);
     void refuse(const QString& title, const QString& text);
-    void leave_for(int target);
+    void leave_for(ScreenId target);
 
     Program& program_;
     QLabel* welcome_heading_ = nullptr;

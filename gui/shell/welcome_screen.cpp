@@ -1,5 +1,6 @@
 #include "gui/shell/welcome_screen.h"
 
+#include "core/frame/menu_rules.h"
 #include "core/game/level_rules.h"
 
 #include "gui/common/focus_box.h"
@@ -19,22 +20,12 @@
 
 using namespace screen_look;
 
-namespace {
-
-const std::array<const char*, WelcomeScreen::option_count> option_captions = {
-    "Study Vocabulary",
-    "Level One - Take Vocabulary Quiz",
-    "Level Two - Take Vocabulary Quiz  - Type Two",
-    "Level Three - Use Vocabulary Flip Cards",
-    "Level Four - Play Vocabulary Matching Game",
-    "Level Five - Take \"Type In The Answer\" Quiz",
-};
-
-}  // namespace
+// Option i opens level i, and is offered as the Level menu's item i.
+static_assert(WelcomeScreen::option_count == levels::count && levels::count == menu_rules::level_item_count);
 
 QString WelcomeScreen::option_caption(int option)
 {
-    return option >= 0 && option < option_count ? QString::fromUtf8(option_captions[option]) : QString();
+    return levels::exists(option) ? levels::rules(option).welcome_caption : QString();
 }
 
 QString WelcomeScreen::orientation_note()
@@ -99,14 +90,11 @@ void WelcomeScreen::build_controls(QWidget* body)
 void WelcomeScreen::load()
 {
     const SharedState& state = program_.state;
-    // A level that needs more marked words than are on record is not offered
-    // on the marked words. With none at all every level still opens: its screen
-    // tells the player and starts on word list 1.
-    for (int level = 0; level < levels::count; ++level) {
-        const bool needs_several = levels::rules(level).minimum_marked > 1;
-        level_options_[static_cast<size_t>(level)]->setEnabled(
-            !needs_several || levels::marked_game_possible(level, state.current_subject, state.marked_count));
-    }
+    // With no marked word at all the levels that need one still open: their
+    // screen tells the player and starts on word list 1.
+    const auto enabled = menu_rules::welcome_levels_enabled(state.current_subject, state.marked_count);
+    for (size_t level = 0; level < level_options_.size(); ++level)
+        level_options_[level]->setEnabled(enabled[level]);
 
     centre_on_screen(this);
     // A name too long for the board is cut short where the board ends.
@@ -117,7 +105,8 @@ void WelcomeScreen::load()
     show();
     focus_box_->setFocus();
 
-    if (state.current_level != 0 && program_.prompt)
+    // The note greets a player who has just signed in, not one back from Study Words.
+    if (state.current_level != levels::study_words && program_.prompt)
         program_.prompt->tell(this, QMessageBox::Information, QStringLiteral("Initial Orientation"),
                               orientation_note());
 }

@@ -1,57 +1,42 @@
 #include "gui/words/unmark_commands.h"
 
 #include "core/players/player_files.h"
+#include "core/words/marking.h"
 #include "gui/common/player_prompt.h"
 #include "gui/common/program.h"
 
 namespace {
 
-void tell_not_saved(Program& program, QWidget* screen, const QString& what, const QString& reason,
-                    const QString& outcome)
+// Tells the player when the command could not save, and gives whether it happened.
+bool told_if_not_saved(Program& program, QWidget* screen, const FileResult& result, const QString& what,
+                       const QString& outcome)
 {
+    if (result.ok)
+        return true;
     if (!program.prompt)
-        return;
+        return false;
     QString text = what + QStringLiteral(", because your marks file could not be saved.");
-    if (!reason.isEmpty())
-        text += QStringLiteral("\n\n") + reason;
+    if (!result.message.isEmpty())
+        text += QStringLiteral("\n\n") + result.message;
     text += QStringLiteral("\n\n") + outcome;
     program.prompt->tell(screen, QMessageBox::Warning, QStringLiteral("Marked Words"), text);
+    return false;
 }
 
 }  // namespace
 
-bool unmark_word(Program& program, QWidget* screen, int word)
+bool unmark_word_command(Program& program, QWidget* screen, int word)
 {
-    SharedState& state = program.state;
-    if (word < 1 || word > SharedState::word_count)
-        return false;
-    const int16_t before = state.word_marks[static_cast<size_t>(word)];
-    state.word_marks[static_cast<size_t>(word)] = 0;
-    PlayerFiles files(state, program.working_dir);
-    const MarksWriteResult written = files.write_marks_file();
-    if (written.ok)
-        return true;
-    state.word_marks[static_cast<size_t>(word)] = before;
-    tell_not_saved(program, screen, QStringLiteral("This word could not be taken off your marked words"),
-                   written.message, QStringLiteral("It stays marked."));
-    return false;
+    PlayerFiles files(program.state, program.working_dir);
+    return told_if_not_saved(program, screen, unmark_word(program.state, files, word),
+                             QStringLiteral("This word could not be taken off your marked words"),
+                             QStringLiteral("It stays marked."));
 }
 
-bool clear_marks(Program& program, QWidget* screen)
+bool clear_marks_command(Program& program, QWidget* screen)
 {
-    SharedState& state = program.state;
-    const auto marks_before = state.word_marks;
-    const int16_t count_before = state.marked_count;
-    state.marked_count = 0;
-    for (size_t k = 1; k <= SharedState::word_count; ++k)
-        state.word_marks[k] = 0;
-    PlayerFiles files(state, program.working_dir);
-    const MarksWriteResult written = files.write_marks_file();
-    if (written.ok)
-        return true;
-    state.word_marks = marks_before;
-    state.marked_count = count_before;
-    tell_not_saved(program, screen, QStringLiteral("Your marked words could not be cleared"), written.message,
-                   QStringLiteral("They stay as they were."));
-    return false;
+    PlayerFiles files(program.state, program.working_dir);
+    return told_if_not_saved(program, screen, clear_marks(program.state, files),
+                             QStringLiteral("Your marked words could not be cleared"),
+                             QStringLiteral("They stay as they were."));
 }

@@ -52,11 +52,11 @@ QList<Screen*> open_screens()
 // target was opened and whether its closing handler ran.
 class StandInScreen : public QWidget {
 public:
-    explicit StandInScreen(int target, int* closings) : target(target), closings_(closings)
+    explicit StandInScreen(ScreenId target, int* closings) : target(target), closings_(closings)
     {
-        setObjectName(QStringLiteral("stand_in_%1").arg(target));
+        setObjectName(QStringLiteral("stand_in_%1").arg(target.level()));
     }
-    int target;
+    ScreenId target;
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -77,7 +77,7 @@ protected:
         screens.set_quit([this](int code) { exit_code = code; });
         for (int level : {0, 1, 2, 3, 5})  // Level Four left out on purpose
             register_stand_in(level);
-        register_stand_in(ScreenSwitcher::welcome_screen);
+        register_stand_in(ScreenId::welcome());
         screens.set_goodbye_screen([](Program& program) -> QWidget* { return new GoodbyeScreen(program); });
     }
     ~ShellScreens() override
@@ -89,17 +89,17 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void register_stand_in(int target)
+    void register_stand_in(ScreenId target)
     {
         auto make = [this, target](Program&) -> QWidget* { return new StandInScreen(target, &stand_in_closings); };
-        if (target == ScreenSwitcher::welcome_screen)
+        if (target == ScreenId::welcome())
             screens.set_welcome_screen(make);
         else
-            screens.set_level_screen(target, make);
+            screens.set_level_screen(target.level(), make);
     }
 
     // The stand-in that is showing, or -1.
-    int shown_target() const
+    ScreenId shown_target() const
     {
         const auto shown = open_screens<QWidget>();
         for (QWidget* w : shown)
