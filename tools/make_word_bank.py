@@ -160,6 +160,7 @@ WRONG_SYNONYMS = {
     "brazen": {"audacious"},
     "cacophony": {"blaring"},
     "chasten": {"tame"},
+    "circumvent": {"hedge", "parry"},
     "coalesce": {"mix"},
     "cogent": {"telling"},
     "collaborate": {"get together"},
