@@ -171,6 +171,7 @@ WRONG_SYNONYMS = {
     "intrepid": {"audacious"}, "kindle": {"elicit", "provoke"}, "lavish": {"lush", "plush"},
     "loquacious": {"talky"}, "meander": {"thread"}, "nebulous": {"cloudy"},
     "myriad": {"infinite", "multitudinous", "unnumbered"},
+    "malinger": {"skulk"},
     "decry": {"reprobate"}, "enigma": {"secret"}, "emaciated": {"pinched", "haggard"}, "mentor": {"wise man"},
     "pedantic": {"academic"}, "hapless": {"miserable", "pathetic", "piteous", "pitiable", "pitiful", "poor"},
 }
