@@ -14,7 +14,7 @@ test_packages=(
   libgtest-dev
   xvfb xauth poppler-utils imagemagick xdotool
   clang libclang-rt-dev
-  python3 wordnet-base
+  python3 wordnet-base wamerican wbritish
 )
 
 wanted=("${play_packages[@]}")
