@@ -508,17 +508,16 @@ TEST(WordBankChecks, TellBritishSpellingsFromAmericanOnes)
 
 TEST_F(ShippedWordBank, GeneratorWritesItByteForByte)
 {
-    if (!QFileInfo::exists(QDir(wordnet_folder).filePath(QStringLiteral("index.noun"))))
-        GTEST_SKIP() << "WordNet is not installed in " << wordnet_folder.toStdString()
-                     << " (Debian package wordnet-base); cannot rebuild the word bank";
+    ASSERT_TRUE(QFileInfo::exists(QDir(wordnet_folder).filePath(QStringLiteral("index.noun"))))
+        << "WordNet is not installed in " << wordnet_folder.toStdString()
+        << "; install the Debian package wordnet-base (tools/install-deps.sh test)";
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("all_vocabulary_a.txt"));
     QProcess generator;
     generator.start(QStringLiteral("python3"),
                     {QDir(source_root).filePath(QStringLiteral("tools/make_word_bank.py")),
                      QStringLiteral("--wordnet"), wordnet_folder, QStringLiteral("--output"), output});
-    if (!generator.waitForStarted())
-        GTEST_SKIP() << "python3 is not available";
+    ASSERT_TRUE(generator.waitForStarted()) << "python3 is not available; install it (tools/install-deps.sh test)";
     ASSERT_TRUE(generator.waitForFinished(120000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
     EXPECT_TRUE(read_all(output) == *bytes) << "data/all_vocabulary_a.txt differs from the generator's output; "
