@@ -15,13 +15,16 @@ Each record:
 The right choice is our short meaning; the four wrong ones are the short
 meanings of other bank words of the same part of speech that are neither in
 the word's near-synonym groups nor related to it in WordNet, nor share a
-content word with its meaning. Every draw is seeded from the word, so the
-output is the same on every run.
+content word with its meaning. Each candidate is ranked by a key made from
+the pair (word, candidate) alone, so the output is the same on every run and
+an edit to one meaning or group moves only the choices of the words it
+concerns.
 
   make_word_bank.py [--wordnet DIR] [--choices FILE] [--output FILE] [--review]
 """
 
 import argparse
+import hashlib
 import os
 import random
 import re
@@ -512,6 +515,11 @@ def check_choices(entries):
     return problems
 
 
+def rank_of(word, candidate):
+    """The place of `candidate` among the wrong choices offered for `word`."""
+    return hashlib.sha256(f"wrong choice {candidate} for {word}".encode("ascii")).digest()
+
+
 def pick_wrong_choices(wordnet, entries):
     near = {e["word"]: wordnet.near_lemmas(e["pos"], e["word"]) for e in entries}
     stems = {e["word"]: content_stems(e["meaning"]) for e in entries}
@@ -534,8 +542,9 @@ def pick_wrong_choices(wordnet, entries):
                     and not (stems[o] & near_prefixes[word]) and not (near_stems[word] & stem_prefixes[o])
                     and not starts_word_at(other["meaning"], word)[0])
 
-        candidates = sorted((o for o in entries if plainly_wrong(o)), key=lambda o: o["word"])
-        random.Random("wrong choices of " + word).shuffle(candidates)
+        # Each candidate's rank depends on this word and the candidate only: a
+        # candidate that comes or goes leaves the others in their order.
+        candidates = sorted((o for o in entries if plainly_wrong(o)), key=lambda o: rank_of(word, o["word"]))
         # The four wrong choices must also differ plainly from one another.
         chosen = []
         for o in candidates:
