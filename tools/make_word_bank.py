@@ -242,6 +242,7 @@ WRONG_SYNONYMS = {
     "wistful": {"pensive"},
     "wither": {"shrink"},
     "wry": {"ironical"},
+    "hackneyed": {"stock"},
 }
 
 # Misprints in WordNet's text, mended wherever the text is used.
