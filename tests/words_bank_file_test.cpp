@@ -1,5 +1,6 @@
 // The shipped word bank data/all_vocabulary_a.txt: it must follow every rule
 // the screens rely on, and tools/make_word_bank.py must write it byte for byte.
+#include "support/english_lexicon.h"
 #include "support/qt_printing.h"
 #include "core/words/word_bank.h"
 
@@ -21,6 +22,22 @@ namespace {
 const QString source_root = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral(".."));
 const QString shipped_bank = QDir(source_root).filePath(QStringLiteral("data/all_vocabulary_a.txt"));
 const QString wordnet_folder = QStringLiteral("/usr/share/wordnet");
+const QString american_word_list = QStringLiteral("/usr/share/dict/american-english");
+const QString british_word_list = QStringLiteral("/usr/share/dict/british-english");
+const char* const lexicon_missing = "WordNet (Debian package wordnet-base, in /usr/share/wordnet) or the word lists of "
+                                    "wamerican and wbritish (in /usr/share/dict) are missing: run tools/install-deps.sh test";
+
+const WordNet& word_net()
+{
+    static const WordNet wordnet(wordnet_folder);
+    return wordnet;
+}
+
+const SpellingLists& spelling_lists()
+{
+    static const SpellingLists lists(american_word_list, british_word_list);
+    return lists;
+}
 
 QByteArray read_all(const QString& path)
 {
@@ -43,17 +60,25 @@ std::pair<bool, bool> occurrences(const QString& text, const QString& word)
     return {found, at_starts};
 }
 
+// The word and, where it begins with a negative prefix, the word without it
+// when at least `least_left` letters are left ("perturbable" of imperturbable).
+QStringList word_and_stems(const QString& word, int least_left)
+{
+    QStringList stems{word};
+    for (const char* prefix : {"un", "in", "im", "il", "ir", "dis", "non"}) {
+        const QString p = QString::fromLatin1(prefix);
+        if (word.startsWith(p) && word.size() - p.size() >= least_left)
+            stems << word.mid(p.size());
+    }
+    return stems;
+}
+
 // Whether `text` shows a stem of `word` that blanking leaves behind: a word of
 // the text that begins with the same five letters as the quiz word, or as the
 // quiz word without a negative prefix ("perturbed" in a line on imperturbable).
 bool shows_stem(const QString& text, const QString& word)
 {
-    QStringList stems{word};
-    for (const char* prefix : {"un", "in", "im", "il", "ir", "dis", "non"}) {
-        const QString p = QString::fromLatin1(prefix);
-        if (word.startsWith(p) && word.size() - p.size() >= 6)
-            stems << word.mid(p.size());
-    }
+    const QStringList stems = word_and_stems(word, 6);
     static const QRegularExpression words(QStringLiteral("[A-Za-z]+"));
     for (auto it = words.globalMatch(text); it.hasNext();) {
         const QString seen = it.next().captured().toLower();
@@ -62,6 +87,71 @@ bool shows_stem(const QString& text, const QString& word)
                 return true;
     }
     return false;
+}
+
+// Short words that begin many others and stand in every gloss ("with" is no form of wither).
+const QSet<QString> function_words{
+    QStringLiteral("with"), QStringLiteral("that"),  QStringLiteral("this"),  QStringLiteral("what"),
+    QStringLiteral("from"), QStringLiteral("there"), QStringLiteral("their"), QStringLiteral("they"),
+    QStringLiteral("them"), QStringLiteral("then"),  QStringLiteral("than"),  QStringLiteral("these"),
+    QStringLiteral("those"), QStringLiteral("which"), QStringLiteral("while"), QStringLiteral("where"),
+    QStringLiteral("when"), QStringLiteral("were"),  QStringLiteral("will"),  QStringLiteral("would"),
+    QStringLiteral("have"), QStringLiteral("into"),  QStringLiteral("about"), QStringLiteral("over"),
+    QStringLiteral("under"), QStringLiteral("some"),
+};
+
+// How the word `seen` of a text shows `word` in another form, said for an
+// editor; empty when it does not. A form is the word with an ending, an
+// inflection of it, a form WordNet derives from it or it from, or a short
+// stem: the word's first four letters or more with at most two letters after
+// them, which WordNet uses to explain the word ("error" for erroneous, "whim"
+// for whimsical, "party" for partisan). Words that merely share letters are
+// not forms: "call" is no part of what callous means, nor "father" of fathom.
+QString form_shown(const QString& seen, const QString& word)
+{
+    if (function_words.contains(seen))
+        return {};
+    if (word.size() >= 4 && seen.startsWith(word))
+        return QStringLiteral("it begins with \"%1\"").arg(word);
+    const WordNet& wordnet = word_net();
+    const QSet<QString> bases = wordnet.base_forms(seen);
+    if (bases.contains(word))
+        return QStringLiteral("it is a form of \"%1\"").arg(word);
+    for (const QString& base : bases)
+        if (common_start(base, word) >= 3 && wordnet.derived_from_one_another(base, word))
+            return QStringLiteral("WordNet derives \"%1\" and \"%2\" from one another").arg(base, word);
+    const QSet<QString> explaining = wordnet.explaining_words(word);
+    const auto explains = [&](const QString& base) {
+        if (explaining.contains(base))
+            return true;
+        const QSet<QString> derived = wordnet.derived_forms(base);
+        return std::any_of(derived.begin(), derived.end(), [&](const QString& d) {
+            return explaining.contains(d) && !function_words.contains(d);
+        });
+    };
+    for (const QString& stem : word_and_stems(word, 4))
+        for (const QString& base : bases) {
+            const int shared = common_start(base, stem);
+            if (shared >= 4 && base.size() <= shared + 2 && explains(base))
+                return QStringLiteral("\"%1\" begins like \"%2\", and WordNet explains \"%2\" with it")
+                    .arg(base, word);
+        }
+    return {};
+}
+
+// The synonyms of a record's " Synonyms: " lines.
+QStringList synonyms_of(const WordEntry& entry)
+{
+    const QString lead = QStringLiteral(" Synonyms: ");
+    QStringList synonyms;
+    for (const QString& line : entry.definition.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(lead))
+            continue;
+        QString list = line.mid(lead.size());
+        list.chop(1);  // the final "."
+        synonyms << list.split(QStringLiteral(", "));
+    }
+    return synonyms;
 }
 
 // The words a screen puts beside word w: its Level Two choices (the next four
@@ -91,6 +181,11 @@ protected:
     {
         delete bank;
         delete bytes;
+    }
+    // "word 307 erroneous": how a failure names a record for the editor.
+    static std::string record(int w)
+    {
+        return "word " + std::to_string(w) + " " + quiz_word(bank->entry(w).word_line).toStdString();
     }
     static QByteArray* bytes;
     static WordBank* bank;
@@ -257,19 +352,12 @@ TEST_F(ShippedWordBank, SynonymsNameNoWordOfTheSameScreen)
     std::map<QString, int> number_of;
     for (int w = 1; w <= WordBank::max_bank_records; ++w)
         number_of[quiz_word(bank->entry(w).word_line)] = w;
-    const QString lead = QStringLiteral(" Synonyms: ");
     for (int w = 1; w <= WordBank::max_bank_records; ++w) {
         const QString word = quiz_word(bank->entry(w).word_line);
-        for (const QString& line : bank->entry(w).definition.split(QLatin1Char('\n'))) {
-            if (!line.startsWith(lead))
-                continue;
-            QString list = line.mid(lead.size());
-            list.chop(1);  // the final "."
-            for (const QString& synonym : list.split(QStringLiteral(", "))) {
-                const auto other = number_of.find(synonym.toLower());
-                if (other != number_of.end()) {
-                    EXPECT_FALSE(within_reach(w, other->second)) << word.toStdString() << ": " << synonym.toStdString();
-                }
+        for (const QString& synonym : synonyms_of(bank->entry(w))) {
+            const auto other = number_of.find(synonym.toLower());
+            if (other != number_of.end()) {
+                EXPECT_FALSE(within_reach(w, other->second)) << word.toStdString() << ": " << synonym.toStdString();
             }
         }
     }
@@ -288,19 +376,148 @@ TEST_F(ShippedWordBank, DefinitionsReadAsWholeSentences)
     }
 }
 
+// A short stem gives the word away as surely as the word itself: a student
+// who sees "error" beside the blank picks erroneous without knowing it.
+TEST_F(ShippedWordBank, NoShortFormOfTheWordIsLeftBesideTheBlank)
+{
+    ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
+    const WordBank blanked = read_word_bank_bytes(*bytes, WordBankVariant::definition_first());
+    for (int w = 1; w <= WordBank::taught_words; ++w) {
+        const QString word = quiz_word(bank->entry(w).word_line);
+        const std::pair<const char*, QString> texts[] = {{"blanked line", blanked.entry(w).definition},
+                                                         {"meaning", bank->entry(w).right_meaning()}};
+        for (const auto& [where, text] : texts)
+            for (const QString& seen : words_of(text)) {
+                const QString how = form_shown(seen, word);
+                EXPECT_TRUE(how.isEmpty()) << record(w) << ": its " << where << " shows \"" << seen.toStdString()
+                                           << "\" (" << how.toStdString() << "): " << text.toStdString();
+            }
+    }
+}
+
+// A Level Four round puts the ten words of a block beside their ten meanings:
+// a meaning that uses another word of the round points at that word, not its own.
+TEST_F(ShippedWordBank, NoLevelFourMeaningUsesAnotherWordOfItsRound)
+{
+    ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
+    for (int w = 1; w <= WordBank::taught_words; ++w) {
+        const QString meaning = bank->entry(w).right_meaning();
+        const int first = (w - 1) / 10 * 10 + 1;
+        for (int other = first; other < first + 10; ++other) {
+            if (other == w)
+                continue;
+            for (const QString& seen : words_of(meaning)) {
+                const QString how = form_shown(seen, quiz_word(bank->entry(other).word_line));
+                EXPECT_TRUE(how.isEmpty()) << record(w) << ": its meaning \"" << meaning.toStdString() << "\" uses \""
+                                           << seen.toStdString() << "\", " << record(other) << " of the same round ("
+                                           << how.toStdString() << ")";
+            }
+        }
+    }
+}
+
+// A synonym that only spells the word, or another synonym, another way
+// teaches nothing and reads as a misprint.
+TEST_F(ShippedWordBank, SynonymsHoldNoSecondSpelling)
+{
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const QStringList names = QStringList{quiz_word(bank->entry(w).word_line)} + synonyms_of(bank->entry(w));
+        for (qsizetype a = 0; a < names.size(); ++a)
+            for (qsizetype b = a + 1; b < names.size(); ++b)
+                EXPECT_FALSE(spelled_alike(names[a], names[b]))
+                    << record(w) << ": synonym \"" << names[b].toStdString() << "\" is a second spelling of \""
+                    << names[a].toStdString() << "\"";
+    }
+}
+
+// The bank is written in American English, like the tests it prepares for.
+TEST_F(ShippedWordBank, SpellingIsAmericanThroughout)
+{
+    ASSERT_TRUE(spelling_lists().loaded()) << lexicon_missing;
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const WordEntry& entry = bank->entry(w);
+        QStringList texts{entry.word_line, entry.prompt, entry.definition};
+        for (int c = 1; c <= 5; ++c)
+            texts << entry.choices[static_cast<size_t>(c)];
+        for (const QString& seen : words_of(texts.join(QLatin1Char('\n')))) {
+            const QString american = spelling_lists().american_form_of(seen);
+            EXPECT_TRUE(american.isEmpty()) << record(w) << ": British spelling \"" << seen.toStdString()
+                                            << "\" (American: \"" << american.toStdString() << "\")";
+        }
+    }
+}
+
+// The checks above tell real forms and spellings from words that merely look alike.
+TEST(WordBankChecks, TellFormsOfAWordFromWordsThatShareLetters)
+{
+    ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
+    const struct {
+        const char* seen;
+        const char* word;
+        bool form;
+    } cases[] = {
+        {"error", "erroneous", true},   {"errors", "erroneous", true},   {"neglect", "negligent", true},
+        {"whim", "whimsical", true},    {"party", "partisan", true},     {"revoked", "irrevocable", true},
+        {"serve", "servile", true},     {"obscured", "obscure", true},   {"ostentatiously", "ostentatious", true},
+        {"call", "callous", false},     {"father", "fathom", false},     {"paths", "pathos", false},
+        {"fast", "fastidious", false},  {"tempt", "tempestuous", false}, {"concur", "concise", false},
+        {"with", "wither", false},      {"child", "puerile", false},     {"rest", "respite", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!form_shown(QString::fromLatin1(c.seen), QString::fromLatin1(c.word)).isEmpty(), c.form)
+            << c.seen << " / " << c.word;
+}
+
+TEST(WordBankChecks, TellSecondSpellingsFromOtherWords)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        bool alike;
+    } cases[] = {
+        {"antagonize", "antagonise", true}, {"dexterous", "dextrous", true},  {"forgo", "forego", true},
+        {"reverie", "revery", true},        {"endorse", "indorse", true},    {"ironic", "ironical", true},
+        {"wrongheaded", "wrong-headed", true}, {"honor", "honour", true},    {"judgment", "judgement", true},
+        {"frenetic", "frantic", false},     {"affable", "amiable", false},   {"hang in", "hang on", false},
+        {"abate", "abet", false},           {"exalt", "exult", false},       {"lush", "plush", false},
+        {"stealth", "stealthy", false},     {"immutable", "mutable", false}, {"eminent", "imminent", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spelled_alike(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.alike) << c.a << " / " << c.b;
+}
+
+TEST(WordBankChecks, TellBritishSpellingsFromAmericanOnes)
+{
+    ASSERT_TRUE(spelling_lists().loaded()) << lexicon_missing;
+    const struct {
+        const char* word;
+        const char* american;  // empty: American as it stands
+    } cases[] = {
+        {"colour", "color"},       {"honour", "honor"},        {"antagonise", "antagonize"}, {"centre", "center"},
+        {"travelled", "traveled"}, {"programme", "program"},   {"licence", "license"},       {"fulfil", "fulfill"},
+        {"judgement", "judgment"}, {"saviour", "savior"},      {"skilful", "skillful"},      {"theatre", "theater"},
+        {"color", ""},             {"traveled", ""},           {"filled", ""},               {"controlled", ""},
+        {"grey", ""},              {"dreamt", ""},             {"merchandise", ""},          {"advertise", ""},
+        {"dialogue", ""},          {"timbre", ""},             {"apprise", ""},              {"aesthetic", ""},
+        {"towards", ""},           {"fence", ""},              {"skill", ""},                {"willful", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(spelling_lists().american_form_of(QString::fromLatin1(c.word)), QString::fromLatin1(c.american))
+            << c.word;
+}
+
 TEST_F(ShippedWordBank, GeneratorWritesItByteForByte)
 {
-    if (!QFileInfo::exists(QDir(wordnet_folder).filePath(QStringLiteral("index.noun"))))
-        GTEST_SKIP() << "WordNet is not installed in " << wordnet_folder.toStdString()
-                     << " (Debian package wordnet-base); cannot rebuild the word bank";
+    ASSERT_TRUE(QFileInfo::exists(QDir(wordnet_folder).filePath(QStringLiteral("index.noun"))))
+        << "WordNet is not installed in " << wordnet_folder.toStdString()
+        << "; install the Debian package wordnet-base (tools/install-deps.sh test)";
     QTemporaryDir folder;
     const QString output = folder.filePath(QStringLiteral("all_vocabulary_a.txt"));
     QProcess generator;
     generator.start(QStringLiteral("python3"),
                     {QDir(source_root).filePath(QStringLiteral("tools/make_word_bank.py")),
                      QStringLiteral("--wordnet"), wordnet_folder, QStringLiteral("--output"), output});
-    if (!generator.waitForStarted())
-        GTEST_SKIP() << "python3 is not available";
+    ASSERT_TRUE(generator.waitForStarted()) << "python3 is not available; install it (tools/install-deps.sh test)";
     ASSERT_TRUE(generator.waitForFinished(120000));
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
     EXPECT_TRUE(read_all(output) == *bytes) << "data/all_vocabulary_a.txt differs from the generator's output; "

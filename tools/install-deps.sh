@@ -15,7 +15,7 @@ test_packages=(
   xvfb xauth poppler-utils imagemagick xdotool
   cups-daemon cups-client
   clang libclang-rt-dev
-  python3 wordnet-base
+  python3 wordnet-base wamerican wbritish
 )
 
 wanted=("${play_packages[@]}")

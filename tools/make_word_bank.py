@@ -15,13 +15,16 @@ Each record:
 The right choice is our short meaning; the four wrong ones are the short
 meanings of other bank words of the same part of speech that are neither in
 the word's near-synonym groups nor related to it in WordNet, nor share a
-content word with its meaning. Every draw is seeded from the word, so the
-output is the same on every run.
+content word with its meaning. Each candidate is ranked by a key made from
+the pair (word, candidate) alone, so the output is the same on every run and
+an edit to one meaning or group moves only the choices of the words it
+concerns.
 
   make_word_bank.py [--wordnet DIR] [--choices FILE] [--output FILE] [--review]
 """
 
 import argparse
+import hashlib
 import os
 import random
 import re
@@ -148,18 +151,98 @@ SKIPPED_SYNONYMS = {"instinct", "peckish", "voluminous", "trigger-happy", "grave
 # Synonyms of another sense, or words a student confuses with the word
 # ("exasperate" for exacerbate): never listed for that word.
 WRONG_SYNONYMS = {
-    "promulgate": {"exclaim"}, "divulge": {"unwrap", "discover"}, "prowess": {"art"}, "exploit": {"work"},
+    "abridge": {"foreshorten"},
+    "accolade": {"honour"},
+    "adamant": {"inexorable"},
+    "amalgamate": {"mingle"},
+    "antagonize": {"antagonise"},
+    "apathy": {"numbness"},
+    "apex": {"vertex"},
+    "banal": {"stock"},
+    "berate": {"remonstrate"},
+    "brazen": {"audacious"},
+    "cacophony": {"blaring"},
+    "chasten": {"tame"},
+    "circumvent": {"hedge", "parry"},
+    "coalesce": {"mix"},
+    "cogent": {"telling"},
+    "collaborate": {"get together"},
+    "composure": {"calmness"},
+    "conducive": {"contributory"},
+    "decimate": {"eliminate", "annihilate", "eradicate", "wipe out"},
+    "deft": {"dextrous"},
+    "demean": {"take down"},
+    "deplete": {"wipe out"},
+    "detrimental": {"prejudicial"},
+    "devious": {"oblique"},
+    "dexterous": {"dextrous"},
+    "dilapidated": {"bedraggled"},
+    "disparage": {"pick at"},
+    "dispel": {"drive out", "turn back", "drive off", "run off"},
+    "dissonance": {"noise", "racket"},
+    "eccentric": {"bizarre"},
+    "promulgate": {"exclaim"}, "divulge": {"unwrap", "discover", "expose"}, "prowess": {"art", "artistry"}, "exploit": {"work"},
     "exacerbate": {"exasperate"}, "exasperate": {"exacerbate"}, "secular": {"profane"},
-    "perplex": {"vex"}, "usurp": {"seize"}, "allege": {"say"}, "bequeath": {"will"},
+    "perplex": {"vex", "amaze"}, "usurp": {"seize"}, "allege": {"say"}, "bequeath": {"will"},
     "bountiful": {"handsome"}, "bane": {"nemesis"}, "stealth": {"stealing"}, "dissident": {"contestant"},
     "facilitate": {"alleviate"}, "concede": {"profess", "confess"}, "beguile": {"capture"},
     "denounce": {"brand"}, "desecrate": {"outrage"}, "boorish": {"neanderthal"}, "bellicose": {"battleful"},
-    "bereft": {"grief-stricken"}, "blatant": {"blazing"}, "jovial": {"gay"}, "impecunious": {"pinched"},
+    "bereft": {"grief-stricken"}, "blatant": {"blazing", "conspicuous"}, "jovial": {"gay"}, "impecunious": {"pinched"},
     "rife": {"dominant"}, "prevalent": {"dominant"}, "stalwart": {"stout"}, "galvanize": {"startle"},
-    "whet": {"quicken"}, "thwart": {"bilk"}, "vigilant": {"wakeful"}, "daunt": {"pall"},
-    "incisive": {"knifelike"}, "virtuoso": {"sensation", "hotshot"}, "abscond": {"go off"},
-    "decry": {"reprobate"}, "enigma": {"secret"}, "emaciated": {"pinched"}, "mentor": {"wise man"},
+    "whet": {"quicken"}, "thwart": {"bilk", "baffle"}, "vigilant": {"wakeful"}, "daunt": {"pall", "scare off", "frighten away"},
+    "incisive": {"knifelike", "discriminating"}, "virtuoso": {"sensation", "hotshot", "genius", "star"}, "abscond": {"go off"},
+    "elusive": {"subtle"}, "endorse": {"indorse"}, "epitome": {"prototype", "paradigm"},
+    "erratic": {"mercurial", "quicksilver"}, "mercurial": {"erratic", "quicksilver"},
+    "espouse": {"sweep up"}, "explicit": {"expressed"}, "expound": {"dilate"}, "extol": {"exalt"},
+    "facetious": {"tongue-in-cheek"}, "fathom": {"penetrate"}, "feign": {"dissemble"},
+    "forthright": {"point-blank"}, "grovel": {"cringe", "cower"}, "harbinger": {"predecessor"},
+    "harrowing": {"excruciating", "torturing"}, "haughty": {"overbearing", "swaggering"},
+    "imperious": {"disdainful", "haughty", "supercilious", "swaggering"}, "hinder": {"embarrass"},
+    "illustrious": {"far-famed"}, "imminent": {"close at hand"}, "implore": {"pray"},
+    "inauspicious": {"unfortunate"}, "ineffable": {"indefinable", "unspeakable", "untellable"},
+    "inexorable": {"grim", "stern"}, "interminable": {"eternal"}, "intransigent": {"inexorable"},
+    "intrepid": {"audacious"}, "kindle": {"elicit", "provoke"}, "lavish": {"lush", "plush"},
+    "loquacious": {"talky"}, "meander": {"thread"}, "nebulous": {"cloudy"},
+    "myriad": {"infinite", "multitudinous", "unnumbered"},
+    "malinger": {"skulk"},
+    "decry": {"reprobate"}, "enigma": {"secret"}, "emaciated": {"pinched", "haggard"}, "mentor": {"wise man"},
     "pedantic": {"academic"}, "hapless": {"miserable", "pathetic", "piteous", "pitiable", "pitiful", "poor"},
+    "officious": {"busy"},
+    "oscillate": {"vibrate"},
+    "pedestrian": {"earthbound"},
+    "permeate": {"interpenetrate"},
+    "petulant": {"nettlesome", "scratchy"},
+    "pinnacle": {"elevation", "superlative"},
+    "preclude": {"foreclose", "forbid"},
+    "profuse": {"exuberant", "lush", "riotous"},
+    "quell": {"appease"},
+    "quixotic": {"romantic"},
+    "rebuke": {"lecture", "remonstrate"},
+    "relinquish": {"forego"},
+    "renown": {"celebrity"},
+    "reprehensible": {"criminal", "vicious"},
+    "repugnant": {"obscene"},
+    "reverie": {"revery"},
+    "rudimentary": {"fundamental", "underlying"},
+    "ruminate": {"speculate"},
+    "salient": {"spectacular"},
+    "satire": {"sarcasm", "irony"},
+    "scoff": {"flout"},
+    "spurn": {"pooh-pooh"},
+    "stipulate": {"condition"},
+    "stoic": {"stoical"},
+    "subjugate": {"quash"},
+    "subtle": {"elusive"},
+    "succinct": {"compact"},
+    "vacillate": {"hover", "vibrate"},
+    "venerate": {"reverence"},
+    "verbose": {"tedious"},
+    "vex": {"get at", "chafe"},
+    "wane": {"go down"},
+    "wistful": {"pensive"},
+    "wither": {"shrink"},
+    "wry": {"ironical"},
+    "hackneyed": {"stock"},
 }
 
 # Misprints in WordNet's text, mended wherever the text is used.
@@ -433,6 +516,11 @@ def check_choices(entries):
     return problems
 
 
+def rank_of(word, candidate):
+    """The place of `candidate` among the wrong choices offered for `word`."""
+    return hashlib.sha256(f"wrong choice {candidate} for {word}".encode("ascii")).digest()
+
+
 def pick_wrong_choices(wordnet, entries):
     near = {e["word"]: wordnet.near_lemmas(e["pos"], e["word"]) for e in entries}
     stems = {e["word"]: content_stems(e["meaning"]) for e in entries}
@@ -455,8 +543,9 @@ def pick_wrong_choices(wordnet, entries):
                     and not (stems[o] & near_prefixes[word]) and not (near_stems[word] & stem_prefixes[o])
                     and not starts_word_at(other["meaning"], word)[0])
 
-        candidates = sorted((o for o in entries if plainly_wrong(o)), key=lambda o: o["word"])
-        random.Random("wrong choices of " + word).shuffle(candidates)
+        # Each candidate's rank depends on this word and the candidate only: a
+        # candidate that comes or goes leaves the others in their order.
+        candidates = sorted((o for o in entries if plainly_wrong(o)), key=lambda o: rank_of(word, o["word"]))
         # The four wrong choices must also differ plainly from one another.
         chosen = []
         for o in candidates:
