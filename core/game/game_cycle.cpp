@@ -2,6 +2,7 @@
 
 #include "core/players/player_files.h"
 #include "core/players/shared_state.h"
+#include "core/support/plain_counts.h"
 #include "core/game/word_sets.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ namespace {
 
 QString marked_words_text(int count)
 {
-    return count == 1 ? QStringLiteral("1 marked word") : QStringLiteral("%1 marked words").arg(count);
+    return plain_counts::counted(count, QStringLiteral("marked word"), QStringLiteral("marked words"));
 }
 
 }  // namespace

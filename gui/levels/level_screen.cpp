@@ -22,11 +22,6 @@ using namespace screen_look;
 
 namespace {
 
-QString words_text(int count)
-{
-    return plain_counts::counted(count, QStringLiteral("marked word"), QStringLiteral("marked words"));
-}
-
 // How many words of the game are missing from the word bank or damaged there.
 // Every word the game can ask counts, also those of rounds not drawn yet.
 int words_missing_from(const WordBank& bank, const GameWords& words)
