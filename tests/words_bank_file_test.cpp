@@ -2,6 +2,7 @@
 // the screens rely on, and tools/make_word_bank.py must write it byte for byte.
 #include "support/english_lexicon.h"
 #include "support/qt_printing.h"
+#include "support/word_roots.h"
 #include "core/words/word_bank.h"
 
 #include <QDir>
@@ -478,6 +479,20 @@ TEST_F(ShippedWordBank, NoShortFormOfTheWordIsLeftBesideTheBlank)
     expect_nothing_beside_the_blank_shows_the_word(form_shown);
 }
 
+// A root gives the word away as well: "functioning" in the meaning of
+// defunct, "confidence" beside the blank of diffident. Neither the right
+// meaning of Levels One and Four nor the blanked line of Levels Two and Five
+// may hold a root of the word, however short.
+TEST_F(ShippedWordBank, NoRootOfTheWordIsLeftBesideTheBlank)
+{
+    ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
+    const WordRoots roots(word_net());
+    expect_nothing_beside_the_blank_shows_the_word([&](const QString& seen, const QString& word) {
+        const QString root = roots.root_shown(seen, word);
+        return root.isEmpty() ? root : QStringLiteral("it holds \"%1\", a root of \"%2\"").arg(root, word);
+    });
+}
+
 // A Level Four round puts the ten words of a block beside their ten meanings:
 // a meaning that uses another word of the round points at that word, not its own.
 TEST_F(ShippedWordBank, NoLevelFourMeaningUsesAnotherWordOfItsRound)
@@ -580,6 +595,33 @@ TEST(WordBankChecks, TellFormsOfAWordFromWordsThatShareLetters)
         {"fast", "fastidious", false},  {"tempt", "tempestuous", false}, {"concur", "concise", false},
         {"with", "wither", false},      {"child", "puerile", false},     {"rest", "respite", false},
     }, [](const QString& seen, const QString& word) { return !form_shown(seen, word).isEmpty(); });
+}
+
+TEST(WordBankChecks, TellRootsOfAWordFromLettersItShares)
+{
+    ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
+    const WordRoots roots(word_net());
+    expect_judged({
+        // The root after a prefix, in its own spelling or another, with or without a prefix of the seen word's.
+        {"functioning", "defunct", true},  {"aptitude", "inept", true},       {"sentiment", "dissent", true},
+        {"consensus", "dissent", true},    {"current", "concur", true},       {"occurs", "concur", true},
+        {"ornaments", "adorn", true},      {"punishment", "impunity", true},  {"ridicule", "deride", true},
+        {"confidence", "diffident", true}, {"persuade", "dissuade", true},    {"satisfy", "insatiable", true},
+        {"splendor", "resplendent", true}, {"correct", "rectify", true},      {"correction", "incorrigible", true},
+        {"confusion", "confound", true},   {"selecting", "eclectic", true},   {"productivity", "conducive", true},
+        {"sympathy", "apathy", true},      {"consoled", "solace", true},      {"appropriate", "propriety", true},
+        {"judgment", "judicious", true},   {"number", "enumerate", true},     {"restrict", "constrain", true},
+        {"benefit", "benevolent", true},   {"anthropology", "misanthrope", true},
+        // Letters that are no root: another word's, an inflection of another word, a prefix and two letters.
+        {"late", "dilatory", false},       {"often", "pretentious", false},   {"distinction", "pretentious", false},
+        {"present", "dissent", false},     {"sent", "dissent", false},        {"known", "renown", false},
+        {"right", "rectify", false},       {"recall", "callous", false},      {"father", "fathom", false},
+        {"cure", "concur", false},         {"secure", "concur", false},       {"except", "inept", false},
+        {"conditions", "conducive", false}, {"persistent", "persevere", false}, {"action", "sedition", false},
+        {"explained", "inexplicable", false}, {"ride", "deride", false},      {"numb", "enumerate", false},
+        {"fund", "confound", false},       {"fiddle", "diffident", false},    {"pun", "impunity", false},
+        {"legal", "relegate", false},      {"concrete", "discreet", false},   {"paths", "apathy", false},
+    }, [&](const QString& seen, const QString& word) { return !roots.root_shown(seen, word).isEmpty(); });
 }
 
 TEST(WordBankChecks, TellASynonymInTheSenseTaughtFromOneInAnother)
