@@ -481,16 +481,43 @@ def build_entries(wordnet, entries):
         if not all(starts_word_at(line8_text, word)):
             problems.append(f"{word}: line 8 holds the word inside another word: {line8_text}")
         offset = wordnet.senses(entry["pos"], word)[sense - 1]
+        entry["offset"] = offset
         synonyms = [l for l in synset["lemmas"]
                     if l.lower() != word.lower() and l not in SKIPPED_SYNONYMS
                     and l.lower() not in WRONG_SYNONYMS.get(word, set())
                     and l.lower() not in within_reach.get(word, set())
                     and wordnet.is_familiar_in(entry["pos"], l, offset)]
-        extra = []
-        if synonyms:
-            extra.append(" Synonyms: " + ascii_text(", ".join(synonyms)) + ".")
-        entry["extra_lines"] = extra
+        entry["synonyms"] = synonyms
     return problems
+
+
+# WordNet pointers that join two senses closely enough for a word taught in
+# one to stand as a synonym in the other: similar to, also see, verb group,
+# hypernym and hyponym.
+CLOSE_POINTERS = {"&", "^", "$", "@", "~", "@i", "~i"}
+
+
+def senses_are_close(wordnet, pos, offset, other_pos, other_offset):
+    if pos != other_pos:
+        return False
+    if offset == other_offset:
+        return True
+    wn_pos = {"n": "n", "v": "v", "adj": "a"}[pos]
+    return any(symbol in CLOSE_POINTERS and target_pos == wn_pos and target == b
+               for a, b in ((offset, other_offset), (other_offset, offset))
+               for symbol, target, target_pos in wordnet.synset(pos, a)["pointers"])
+
+
+def drop_synonyms_taught_otherwise(wordnet, entries):
+    """A synonym that is itself a bank word must hold in the sense the bank
+    teaches for that word: "virulent", taught of a disease, is no synonym for
+    a harsh tone, and the verb "disdain" none while the bank teaches the noun."""
+    taught = {e["word"]: e for e in entries if "offset" in e}
+    for e in taught.values():
+        e["synonyms"] = [s for s in e["synonyms"]
+                         if s.lower() not in taught
+                         or senses_are_close(wordnet, e["pos"], e["offset"],
+                                             taught[s.lower()]["pos"], taught[s.lower()]["offset"])]
 
 
 def check_choices(entries):
@@ -603,7 +630,8 @@ def record_lines(e):
         lines.append(f"{letter}) {choice}")
     lines[-1] += FIELD_END
     lines.append(e["letter"] + ANSWER_LEAD + e["line8"])
-    lines.extend(e["extra_lines"])
+    if e["synonyms"]:
+        lines.append(" Synonyms: " + ascii_text(", ".join(e["synonyms"])) + ".")
     lines[-1] += END_MARK
     return lines
 
@@ -623,6 +651,7 @@ def main():
     wordnet = WordNet(args.wordnet)
     problems = check_choices(entries)
     problems += build_entries(wordnet, entries)
+    drop_synonyms_taught_otherwise(wordnet, entries)
     if not problems:
         problems += pick_wrong_choices(wordnet, entries)
     if args.review:
