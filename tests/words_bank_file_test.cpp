@@ -2,6 +2,7 @@
 // the screens rely on, and tools/make_word_bank.py must write it byte for byte.
 #include "support/english_lexicon.h"
 #include "support/qt_printing.h"
+#include "support/word_roots.h"
 #include "core/words/word_bank.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -44,6 +46,80 @@ QByteArray read_all(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One run of tools/make_word_bank.py for the whole suite: the file it writes,
+// and its review, which names the WordNet sense it teaches for each word.
+struct GeneratorRun {
+    std::string failure;  // why it did not run to its end; empty when it did
+    QByteArray output;
+    QByteArray review;
+};
+
+const GeneratorRun& generator_run()
+{
+    static const GeneratorRun run = [] {
+        GeneratorRun result;
+        if (!QFileInfo::exists(QDir(wordnet_folder).filePath(QStringLiteral("index.noun")))) {
+            result.failure = "WordNet is not installed in " + wordnet_folder.toStdString() +
+                             "; install the Debian package wordnet-base (tools/install-deps.sh test)";
+            return result;
+        }
+        QTemporaryDir folder;
+        const QString output = folder.filePath(QStringLiteral("all_vocabulary_a.txt"));
+        QProcess generator;
+        generator.start(QStringLiteral("python3"),
+                        {QDir(source_root).filePath(QStringLiteral("tools/make_word_bank.py")), QStringLiteral("--wordnet"),
+                         wordnet_folder, QStringLiteral("--output"), output, QStringLiteral("--review")});
+        if (!generator.waitForStarted()) {
+            result.failure = "python3 is not available; install it (tools/install-deps.sh test)";
+            return result;
+        }
+        if (!generator.waitForFinished(120000)) {
+            generator.kill();
+            generator.waitForFinished();
+            result.failure = "tools/make_word_bank.py did not finish within two minutes";
+            return result;
+        }
+        if (generator.exitStatus() != QProcess::NormalExit || generator.exitCode() != 0) {
+            result.failure = "tools/make_word_bank.py failed: " + generator.readAllStandardError().toStdString();
+            return result;
+        }
+        result.output = read_all(output);
+        result.review = generator.readAllStandardOutput();
+        return result;
+    }();
+    return run;
+}
+
+// The WordNet sense that the bank teaches for a word, as the generator's review names it.
+struct TaughtSense {
+    QString word;
+    QString part;  // "n", "v" or "adj"
+    int number = 0;
+};
+
+// The review's lines read "abate (v) [2/2] lessen in force or amount || ...".
+std::map<QString, TaughtSense> taught_senses(const QByteArray& review)
+{
+    static const QRegularExpression line(QStringLiteral("^([a-z]+) \\((n|v|adj)\\) \\[(\\d+)/\\d+\\] "));
+    std::map<QString, TaughtSense> senses;
+    for (const QByteArray& text : review.split('\n')) {
+        const QRegularExpressionMatch match = line.match(QString::fromLatin1(text));
+        if (match.hasMatch())
+            senses[match.captured(1)] = {match.captured(1), match.captured(2), match.captured(3).toInt()};
+    }
+    return senses;
+}
+
+// Whether a bank word taught in sense `taught` may stand as a synonym of a word
+// taught in sense `own`: the two are one sense of one part of speech, or senses
+// WordNet joins closely.
+bool synonym_holds(const TaughtSense& own, const TaughtSense& taught)
+{
+    const qint64 a = word_net().sense(own.part, own.word, own.number);
+    const qint64 b = word_net().sense(taught.part, taught.word, taught.number);
+    return own.part == taught.part && a >= 0 && b >= 0 && word_net().senses_are_close(own.part, a, b);
 }
 
 // Where `word` occurs in `text`, ignoring case: whether it does, and whether
@@ -227,6 +303,25 @@ protected:
     static std::string record(int w)
     {
         return "word " + std::to_string(w) + " " + quiz_word(bank->entry(w).word_line).toStdString();
+    }
+    // Levels Two and Five show the blanked first definition line, Levels One
+    // and Four the right meaning: `shown` tells how a word of either shows the
+    // quiz word ("it is a form of ...") and is empty when it does not.
+    static void expect_nothing_beside_the_blank_shows_the_word(
+        const std::function<QString(const QString& seen, const QString& word)>& shown)
+    {
+        const WordBank blanked = read_word_bank_bytes(*bytes, WordBankVariant::definition_first());
+        for (int w = 1; w <= WordBank::taught_words; ++w) {
+            const QString word = quiz_word(bank->entry(w).word_line);
+            const std::pair<const char*, QString> texts[] = {{"blanked line", blanked.entry(w).definition},
+                                                             {"meaning", bank->entry(w).right_meaning()}};
+            for (const auto& [where, text] : texts)
+                for (const QString& seen : words_of(text)) {
+                    const QString how = shown(seen, word);
+                    EXPECT_TRUE(how.isEmpty()) << record(w) << ": its " << where << " shows \"" << seen.toStdString()
+                                               << "\" (" << how.toStdString() << "): " << text.toStdString();
+                }
+        }
     }
     static QByteArray* bytes;
     static WordBank* bank;
@@ -527,18 +622,21 @@ TEST_F(ShippedWordBank, DefinitionsReadAsWholeSentences)
 TEST_F(ShippedWordBank, NoShortFormOfTheWordIsLeftBesideTheBlank)
 {
     ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
-    const WordBank blanked = read_word_bank_bytes(*bytes, WordBankVariant::definition_first());
-    for (int w = 1; w <= WordBank::taught_words; ++w) {
-        const QString word = quiz_word(bank->entry(w).word_line);
-        const std::pair<const char*, QString> texts[] = {{"blanked line", blanked.entry(w).definition},
-                                                         {"meaning", bank->entry(w).right_meaning()}};
-        for (const auto& [where, text] : texts)
-            for (const QString& seen : words_of(text)) {
-                const QString how = form_shown(seen, word);
-                EXPECT_TRUE(how.isEmpty()) << record(w) << ": its " << where << " shows \"" << seen.toStdString()
-                                           << "\" (" << how.toStdString() << "): " << text.toStdString();
-            }
-    }
+    expect_nothing_beside_the_blank_shows_the_word(form_shown);
+}
+
+// A root gives the word away as well: "functioning" in the meaning of
+// defunct, "confidence" beside the blank of diffident. Neither the right
+// meaning of Levels One and Four nor the blanked line of Levels Two and Five
+// may hold a root of the word, however short.
+TEST_F(ShippedWordBank, NoRootOfTheWordIsLeftBesideTheBlank)
+{
+    ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
+    const WordRoots roots(word_net());
+    expect_nothing_beside_the_blank_shows_the_word([&](const QString& seen, const QString& word) {
+        const QString root = roots.root_shown(seen, word);
+        return root.isEmpty() ? root : QStringLiteral("it holds \"%1\", a root of \"%2\"").arg(root, word);
+    });
 }
 
 // A Level Four round puts the ten words of a block beside their ten meanings:
@@ -576,6 +674,30 @@ TEST_F(ShippedWordBank, SynonymsHoldNoSecondSpelling)
     }
 }
 
+// Level Three and Study Words show the synonyms beside the word. One that is
+// itself a bank word tells the student that word's meaning: it must hold in
+// the sense the bank teaches for it ("virulent", taught of a disease, is no
+// synonym for a harsh tone).
+TEST_F(ShippedWordBank, SynonymsThatAreBankWordsHoldInTheSenseTaught)
+{
+    ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
+    const GeneratorRun& run = generator_run();
+    ASSERT_TRUE(run.failure.empty()) << run.failure;
+    const std::map<QString, TaughtSense> taught = taught_senses(run.review);
+    for (int w = 1; w <= WordBank::max_bank_records; ++w) {
+        const auto own = taught.find(quiz_word(bank->entry(w).word_line));
+        ASSERT_NE(own, taught.end()) << record(w) << ": the generator's review names no sense for it";
+        for (const QString& synonym : synonyms_of(bank->entry(w))) {
+            const auto other = taught.find(synonym.toLower());
+            if (other != taught.end()) {
+                EXPECT_TRUE(synonym_holds(own->second, other->second))
+                    << record(w) << ": synonym \"" << synonym.toStdString() << "\" is a bank word taught as "
+                    << other->second.part.toStdString() << " sense " << other->second.number << ", not in this sense";
+            }
+        }
+    }
+}
+
 // The bank is written in American English, like the tests it prepares for.
 TEST_F(ShippedWordBank, SpellingIsAmericanThroughout)
 {
@@ -593,25 +715,83 @@ TEST_F(ShippedWordBank, SpellingIsAmericanThroughout)
     }
 }
 
+// A word of a text, a quiz word, and whether the first shows the second.
+struct SeenCase {
+    const char* seen;
+    const char* word;
+    bool shown;
+};
+
+void expect_judged(std::initializer_list<SeenCase> cases,
+                   const std::function<bool(const QString& seen, const QString& word)>& shows)
+{
+    for (const SeenCase& c : cases)
+        EXPECT_EQ(shows(QString::fromLatin1(c.seen), QString::fromLatin1(c.word)), c.shown) << c.seen << " / " << c.word;
+}
+
 // The checks above tell real forms and spellings from words that merely look alike.
 TEST(WordBankChecks, TellFormsOfAWordFromWordsThatShareLetters)
 {
     ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
-    const struct {
-        const char* seen;
-        const char* word;
-        bool form;
-    } cases[] = {
+    expect_judged({
         {"error", "erroneous", true},   {"errors", "erroneous", true},   {"neglect", "negligent", true},
         {"whim", "whimsical", true},    {"party", "partisan", true},     {"revoked", "irrevocable", true},
         {"serve", "servile", true},     {"obscured", "obscure", true},   {"ostentatiously", "ostentatious", true},
         {"call", "callous", false},     {"father", "fathom", false},     {"paths", "pathos", false},
         {"fast", "fastidious", false},  {"tempt", "tempestuous", false}, {"concur", "concise", false},
         {"with", "wither", false},      {"child", "puerile", false},     {"rest", "respite", false},
+    }, [](const QString& seen, const QString& word) { return !form_shown(seen, word).isEmpty(); });
+}
+
+TEST(WordBankChecks, TellRootsOfAWordFromLettersItShares)
+{
+    ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
+    const WordRoots roots(word_net());
+    expect_judged({
+        // The root after a prefix, in its own spelling or another, with or without a prefix of the seen word's.
+        {"functioning", "defunct", true},  {"aptitude", "inept", true},       {"sentiment", "dissent", true},
+        {"consensus", "dissent", true},    {"current", "concur", true},       {"occurs", "concur", true},
+        {"ornaments", "adorn", true},      {"punishment", "impunity", true},  {"ridicule", "deride", true},
+        {"confidence", "diffident", true}, {"persuade", "dissuade", true},    {"satisfy", "insatiable", true},
+        {"splendor", "resplendent", true}, {"correct", "rectify", true},      {"correction", "incorrigible", true},
+        {"confusion", "confound", true},   {"selecting", "eclectic", true},   {"productivity", "conducive", true},
+        {"sympathy", "apathy", true},      {"consoled", "solace", true},      {"appropriate", "propriety", true},
+        {"judgment", "judicious", true},   {"number", "enumerate", true},     {"restrict", "constrain", true},
+        {"benefit", "benevolent", true},   {"anthropology", "misanthrope", true},
+        // Letters that are no root: another word's, an inflection of another word, a prefix and two letters.
+        {"late", "dilatory", false},       {"often", "pretentious", false},   {"distinction", "pretentious", false},
+        {"present", "dissent", false},     {"sent", "dissent", false},        {"known", "renown", false},
+        {"right", "rectify", false},       {"recall", "callous", false},      {"father", "fathom", false},
+        {"cure", "concur", false},         {"secure", "concur", false},       {"except", "inept", false},
+        {"conditions", "conducive", false}, {"persistent", "persevere", false}, {"action", "sedition", false},
+        {"explained", "inexplicable", false}, {"ride", "deride", false},      {"numb", "enumerate", false},
+        {"fund", "confound", false},       {"fiddle", "diffident", false},    {"pun", "impunity", false},
+        {"legal", "relegate", false},      {"concrete", "discreet", false},   {"paths", "apathy", false},
+    }, [&](const QString& seen, const QString& word) { return !roots.root_shown(seen, word).isEmpty(); });
+}
+
+TEST(WordBankChecks, TellASynonymInTheSenseTaughtFromOneInAnother)
+{
+    ASSERT_TRUE(word_net().loaded()) << lexicon_missing;
+    const struct {
+        TaughtSense own;
+        TaughtSense synonym;
+        bool holds;
+    } cases[] = {
+        // One synset, or two that WordNet joins as hypernym or as similar adjectives.
+        {{"acerbic", "adj", 2}, {"virulent", "adj", 3}, true},
+        {{"stroll", "v", 1}, {"walk", "v", 1}, true},
+        {{"damp", "adj", 1}, {"wet", "adj", 1}, true},
+        // The same word in another sense, an antonym, or another part of speech.
+        {{"acerbic", "adj", 2}, {"virulent", "adj", 1}, false},
+        {{"acerbic", "adj", 2}, {"virulent", "adj", 2}, false},
+        {{"wet", "adj", 1}, {"dry", "adj", 1}, false},
+        {{"spurn", "v", 1}, {"disdain", "n", 1}, false},
+        {{"spurn", "v", 1}, {"disdain", "v", 2}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(!form_shown(QString::fromLatin1(c.seen), QString::fromLatin1(c.word)).isEmpty(), c.form)
-            << c.seen << " / " << c.word;
+        EXPECT_EQ(synonym_holds(c.own, c.synonym), c.holds)
+            << c.own.word.toStdString() << " / " << c.synonym.word.toStdString() << " " << c.synonym.number;
 }
 
 TEST(WordBankChecks, TellSecondSpellingsFromOtherWords)
@@ -690,20 +870,10 @@ TEST(WordBankChecks, GrammarJudgeTellsWhichWordsFitABlank)
 
 TEST_F(ShippedWordBank, GeneratorWritesItByteForByte)
 {
-    ASSERT_TRUE(QFileInfo::exists(QDir(wordnet_folder).filePath(QStringLiteral("index.noun"))))
-        << "WordNet is not installed in " << wordnet_folder.toStdString()
-        << "; install the Debian package wordnet-base (tools/install-deps.sh test)";
-    QTemporaryDir folder;
-    const QString output = folder.filePath(QStringLiteral("all_vocabulary_a.txt"));
-    QProcess generator;
-    generator.start(QStringLiteral("python3"),
-                    {QDir(source_root).filePath(QStringLiteral("tools/make_word_bank.py")),
-                     QStringLiteral("--wordnet"), wordnet_folder, QStringLiteral("--output"), output});
-    ASSERT_TRUE(generator.waitForStarted()) << "python3 is not available; install it (tools/install-deps.sh test)";
-    ASSERT_TRUE(generator.waitForFinished(120000));
-    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
-    EXPECT_TRUE(read_all(output) == *bytes) << "data/all_vocabulary_a.txt differs from the generator's output; "
-                                               "run tools/make_word_bank.py";
+    const GeneratorRun& run = generator_run();
+    ASSERT_TRUE(run.failure.empty()) << run.failure;
+    EXPECT_TRUE(run.output == *bytes) << "data/all_vocabulary_a.txt differs from the generator's output; "
+                                         "run tools/make_word_bank.py";
 }
 
 } // namespace

@@ -490,6 +490,7 @@ def build_entries(wordnet, entries):
         if not all(starts_word_at(line8_text, word)):
             problems.append(f"{word}: line 8 holds the word inside another word: {line8_text}")
         offset = wordnet.senses(entry["pos"], word)[sense - 1]
+        entry["offset"] = offset
         entry["synonyms"] = [l for l in synset["lemmas"]
                              if l.lower() != word.lower() and l not in SKIPPED_SYNONYMS
                              and l.lower() not in WRONG_SYNONYMS.get(word, set())
@@ -497,13 +498,41 @@ def build_entries(wordnet, entries):
     return problems
 
 
-def add_synonyms(entries):
-    """The synonym line of each record, in bank order: a synonym that names a
-    word within reach on a screen would say that both fill the same blank."""
+# WordNet pointers that join two senses closely enough for a word taught in
+# one to stand as a synonym in the other: similar to, also see, verb group,
+# hypernym and hyponym.
+CLOSE_POINTERS = {"&", "^", "$", "@", "~", "@i", "~i"}
+
+
+def senses_are_close(wordnet, pos, offset, other_pos, other_offset):
+    if pos != other_pos:
+        return False
+    if offset == other_offset:
+        return True
+    wn_pos = {"n": "n", "v": "v", "adj": "a"}[pos]
+    return any(symbol in CLOSE_POINTERS and target_pos == wn_pos and target == b
+               for a, b in ((offset, other_offset), (other_offset, offset))
+               for symbol, target, target_pos in wordnet.synset(pos, a)["pointers"])
+
+
+def drop_synonyms_taught_otherwise(wordnet, entries):
+    """A synonym that is itself a bank word must hold in the sense the bank
+    teaches for that word: "virulent", taught of a disease, is no synonym for
+    a harsh tone, and the verb "disdain" none while the bank teaches the noun."""
+    taught = {e["word"]: e for e in entries if "offset" in e}
+    for e in taught.values():
+        e["synonyms"] = [s for s in e["synonyms"]
+                         if s.lower() not in taught
+                         or senses_are_close(wordnet, e["pos"], e["offset"],
+                                             taught[s.lower()]["pos"], taught[s.lower()]["offset"])]
+
+
+def drop_synonyms_within_reach(entries):
+    """In bank order: a synonym that names a word within reach on a screen
+    would say that both fill the same blank."""
     within_reach = neighbours(entries)
     for entry in entries:
-        synonyms = [l for l in entry["synonyms"] if l.lower() not in within_reach[entry["word"]]]
-        entry["extra_lines"] = [" Synonyms: " + ascii_text(", ".join(synonyms)) + "."] if synonyms else []
+        entry["synonyms"] = [l for l in entry["synonyms"] if l.lower() not in within_reach[entry["word"]]]
 
 
 def bank_order(entries, lexicon):
@@ -626,7 +655,8 @@ def record_lines(e):
         lines.append(f"{letter}) {choice}")
     lines[-1] += FIELD_END
     lines.append(e["letter"] + ANSWER_LEAD + e["line8"])
-    lines.extend(e["extra_lines"])
+    if e["synonyms"]:
+        lines.append(" Synonyms: " + ascii_text(", ".join(e["synonyms"])) + ".")
     lines[-1] += END_MARK
     return lines
 
@@ -648,6 +678,7 @@ def main():
     wordnet = WordNet(args.wordnet)
     problems = check_choices(entries)
     problems += build_entries(wordnet, entries)
+    drop_synonyms_taught_otherwise(wordnet, entries)
     if not problems:
         problems += pick_wrong_choices(wordnet, entries)
     if args.review:
@@ -662,7 +693,7 @@ def main():
         for p in problems:
             print(p, file=sys.stderr)
         return 1
-    add_synonyms(entries)
+    drop_synonyms_within_reach(entries)
     assign_letters(entries)
     text = "".join(line + "\r\n" for e in entries for line in record_lines(e))
     with open(args.output, "w", encoding="ascii", newline="") as f:

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -66,20 +67,50 @@ public:
     // speech ("errors" -> error, "revoked" -> revoke, "children" -> child).
     QSet<QString> base_forms(const QString& word) const
     {
-        QSet<QString> forms{word};
-        for (size_t p = 0; p < parts.size(); ++p) {
-            for (const QString& base : exceptions_[p].value(word))
-                forms.insert(base);
-            for (const auto& [ending, replacement] : parts[p].detachments) {
-                const QString end = QString::fromLatin1(ending);
-                if (word.size() > end.size() && word.endsWith(end)) {
-                    const QString base = word.left(word.size() - end.size()) + QString::fromLatin1(replacement);
-                    if (index_[p].contains(base))
-                        forms.insert(base);
-                }
-            }
-        }
+        QSet<QString> forms = inflected_from(word, true);
+        forms.insert(word);
         return forms;
+    }
+
+    // The lemmas that `word` is a plural, a verb form or an irregular form of
+    // ("sent" -> send, "ornaments" -> ornament), without the comparatives of
+    // adjectives that a noun may only look like ("number" is no "numb" + "er").
+    QSet<QString> inflection_bases(const QString& word) const
+    {
+        QSet<QString> bases = inflected_from(word, false);
+        bases.remove(word);
+        return bases;
+    }
+
+    // Whether WordNet knows `word` as a lemma of any part of speech.
+    bool is_lemma(const QString& word) const
+    {
+        return std::any_of(index_.begin(), index_.end(), [&](const auto& index) { return index.contains(word); });
+    }
+
+    // The synset of sense `number` (1 = the most frequent) of `lemma` as a noun
+    // ("n"), verb ("v") or adjective ("adj"); -1 when WordNet has no such sense.
+    qint64 sense(const QString& part, const QString& lemma, int number) const
+    {
+        const QList<qint64> offsets = index_[part_named(part)].value(QString(lemma).replace(QLatin1Char(' '), QLatin1Char('_')));
+        return number >= 1 && number <= offsets.size() ? offsets.at(number - 1) : -1;
+    }
+
+    // Whether two synsets of one part of speech are one, or joined by a pointer
+    // that keeps their sense close: similar to, also see, verb group, hypernym
+    // or hyponym (an antonym or a derivation is no such tie).
+    bool senses_are_close(const QString& part, qint64 a, qint64 b) const
+    {
+        if (a == b)
+            return true;
+        const size_t p = part_named(part);
+        const auto points_at = [&](qint64 from, qint64 to) {
+            const Synset synset = read_synset(p, from);
+            return std::any_of(synset.pointers.begin(), synset.pointers.end(), [&](const Pointer& pointer) {
+                return close_symbols.contains(pointer.symbol) && pointer.part == p && pointer.offset == to;
+            });
+        };
+        return points_at(a, b) || points_at(b, a);
     }
 
     // The one-word lemmas WordNet links to `lemma` as derivationally related,
@@ -155,6 +186,10 @@ private:
     }};
     // Derivationally related form, pertainym (or derived from an adjective), participle.
     inline static const QStringList derivation_symbols{QStringLiteral("+"), QStringLiteral("\\"), QStringLiteral("<")};
+    // Similar to, also see, verb group, hypernym, hyponym (and their instance forms).
+    inline static const QStringList close_symbols{QStringLiteral("&"),  QStringLiteral("^"), QStringLiteral("$"),
+                                                  QStringLiteral("@"),  QStringLiteral("~"), QStringLiteral("@i"),
+                                                  QStringLiteral("~i")};
 
     struct Pointer {
         QString symbol;
@@ -168,6 +203,34 @@ private:
         std::vector<Pointer> pointers;
         QString gloss;
     };
+
+    // The lemmas `word` is an inflection of by WordNet's exception lists and
+    // rules of inflection, with or without the comparatives of adjectives.
+    QSet<QString> inflected_from(const QString& word, bool comparatives) const
+    {
+        QSet<QString> forms;
+        for (size_t p = 0; p < parts.size(); ++p) {
+            for (const QString& base : exceptions_[p].value(word))
+                forms.insert(base);
+            if (parts[p].tag == 'a' && !comparatives)
+                continue;
+            for (const auto& [ending, replacement] : parts[p].detachments) {
+                const QString end = QString::fromLatin1(ending);
+                if (word.size() > end.size() && word.endsWith(end)) {
+                    const QString base = word.left(word.size() - end.size()) + QString::fromLatin1(replacement);
+                    if (index_[p].contains(base))
+                        forms.insert(base);
+                }
+            }
+        }
+        return forms;
+    }
+
+    // The part of speech as the word bank's choices name it: "n", "v" or "adj".
+    static size_t part_named(const QString& name)
+    {
+        return name == QLatin1String("adj") ? 2 : name == QLatin1String("v") ? 1 : 0;
+    }
 
     static size_t part_of(const QString& tag)
     {
