@@ -298,9 +298,8 @@ def deal_lists(items, key, kind):
     for item in queue:
         last = lists[-1]
         for words in reversed(lists[:-1]):
-            others = [w for w in words if w is not item]
             swap = next((w for w in reversed(words) if w.part == item.part and not crowds(w, last)
-                         and not crowds(item, [o for o in others if o is not w])), None)
+                         and not crowds(item, [o for o in words if o is not w])), None)
             if swap:
                 words[words.index(swap)] = item
                 last.append(swap)
