@@ -39,6 +39,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # the tools run from the source tree, which they leave as it is
 
 import word_bank_order  # noqa: E402
 from english_lexicon import Lexicon  # noqa: E402

@@ -67,6 +67,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # the tools run from the source tree, which they leave as it is
 
 from english_lexicon import Lexicon  # noqa: E402
 
