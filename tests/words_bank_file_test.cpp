@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -246,6 +247,46 @@ std::pair<QString, QString> definition_and_example(const WordEntry& entry)
     return {first_line.left(quote).trimmed().toLower(), first_line.mid(quote).toLower()};
 }
 
+// A word of our reviewed choices (tools/word_bank_choices.txt), in its source order.
+struct SourceWord {
+    QString word;
+    QStringList groups;  // near-synonym tags
+};
+
+std::vector<SourceWord> source_words()
+{
+    std::vector<SourceWord> words;
+    const QString choices = QDir(source_root).filePath(QStringLiteral("tools/word_bank_choices.txt"));
+    const QString text = QString::fromLatin1(read_all(choices));
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('|'));
+        words.push_back({fields.value(0).trimmed(), fields.value(3).split(QLatin1Char(' '), Qt::SkipEmptyParts)});
+    }
+    return words;
+}
+
+// Runs tools/word_bank_order.py with `arguments`, feeding it `input`; its
+// standard output, or the reason it failed in `failure`.
+QString run_order_tool(const QStringList& arguments, const QByteArray& input, std::string& failure)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("python3"),
+               QStringList{QDir(source_root).filePath(QStringLiteral("tools/word_bank_order.py")),
+                           QStringLiteral("--wordnet"), wordnet_folder, QStringLiteral("--word-list"),
+                           american_word_list} + arguments);
+    if (!tool.waitForStarted()) {
+        failure = "python3 is not available; install it (tools/install-deps.sh test)";
+        return {};
+    }
+    tool.write(input);
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(120000) || tool.exitCode() != 0)
+        failure = "tools/word_bank_order.py failed: " + tool.readAllStandardError().toStdString();
+    return QString::fromLatin1(tool.readAllStandardOutput());
+}
+
 class ShippedWordBank : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -311,20 +352,125 @@ TEST_F(ShippedWordBank, Holds844WellFormedRecords)
     EXPECT_EQ(bank->record_count, WordBank::max_bank_records);
 }
 
-TEST_F(ShippedWordBank, WordsAreDistinctAndInAlphabeticalOrder)
+TEST_F(ShippedWordBank, WordsAreDistinctAndTheExtraEntriesCloseTheBank)
 {
     const QRegularExpression word_line(QStringLiteral("^[a-z]+ \\((n|v|adj)\\.\\)$"));
-    QString previous;
+    std::set<QString> words;
     for (int w = 1; w <= WordBank::max_bank_records; ++w) {
         const WordEntry& entry = bank->entry(w);
         ASSERT_TRUE(word_line.match(entry.word_line).hasMatch()) << w << ": " << entry.word_line.toStdString();
         const QString word = bare_word(entry.word_line);
-        ASSERT_LT(previous, word) << "word " << w;
-        previous = word;
+        EXPECT_TRUE(words.insert(word).second) << record(w) << " stands twice";
         QString prompt = word;
         prompt[0] = prompt[0].toUpper();
         EXPECT_EQ(entry.prompt, prompt + QStringLiteral(" most nearly means:")) << w;
     }
+    // The last four words of our choices only serve as Level Two choices of words 837 to 840.
+    const std::vector<SourceWord> source = source_words();
+    ASSERT_EQ(source.size(), size_t(WordBank::max_bank_records));
+    for (int w = WordBank::taught_words + 1; w <= WordBank::max_bank_records; ++w) {
+        const QString word = quiz_word(bank->entry(w).word_line);
+        EXPECT_TRUE(std::any_of(source.end() - 4, source.end(), [&](const SourceWord& s) { return s.word == word; }))
+            << record(w) << " is not one of the four extra entries";
+    }
+}
+
+// Level Two offers the asked word and the next four entries. Whatever a
+// student can see of the five words without knowing them (which comes first
+// in alphabetical order, which is shortest or longest) must tell him no more
+// than chance does.
+TEST_F(ShippedWordBank, LevelTwoAnswersTakeEveryAlphabeticalRankAlike)
+{
+    std::array<int, 5> ranks{};
+    for (int w = 1; w <= WordBank::taught_words; ++w) {
+        const QString asked = quiz_word(bank->entry(w).word_line);
+        int rank = 0;
+        for (int c = w + 1; c <= w + 4; ++c)
+            rank += quiz_word(bank->entry(c).word_line) < asked;
+        ++ranks[size_t(rank)];
+    }
+    for (size_t rank = 0; rank < ranks.size(); ++rank) {
+        // Between 12 % and 28 % of the questions each.
+        EXPECT_GE(ranks[rank] * 100, WordBank::taught_words * 12) << "rank " << rank + 1 << ": " << ranks[rank];
+        EXPECT_LE(ranks[rank] * 100, WordBank::taught_words * 28) << "rank " << rank + 1 << ": " << ranks[rank];
+    }
+}
+
+TEST_F(ShippedWordBank, NeitherTheShortestNorTheLongestChoiceGivesTheAnswerAway)
+{
+    int shortest = 0;
+    int longest = 0;
+    for (int w = 1; w <= WordBank::taught_words; ++w) {
+        const qsizetype asked = quiz_word(bank->entry(w).word_line).size();
+        bool none_shorter = true;
+        bool none_longer = true;
+        for (int c = w + 1; c <= w + 4; ++c) {
+            const qsizetype choice = quiz_word(bank->entry(c).word_line).size();
+            none_shorter = none_shorter && choice >= asked;  // a tie counts against us
+            none_longer = none_longer && choice <= asked;
+        }
+        shortest += none_shorter;
+        longest += none_longer;
+    }
+    // At most 28 % of the questions each.
+    EXPECT_LE(shortest * 100, WordBank::taught_words * 28) << shortest;
+    EXPECT_LE(longest * 100, WordBank::taught_words * 28) << longest;
+}
+
+// No list, no Level Two window and no pair of neighbours runs in
+// alphabetical order: once it did, the answer always led its five choices.
+TEST_F(ShippedWordBank, NoWordListIsAnAlphabeticalRun)
+{
+    std::vector<QString> words(1);  // words[w] for w = 1..844
+    for (int w = 1; w <= WordBank::max_bank_records; ++w)
+        words.push_back(quiz_word(bank->entry(w).word_line));
+    std::vector<QString> alphabetical(words.begin() + 1, words.end());
+    std::sort(alphabetical.begin(), alphabetical.end());
+    const auto place = [&](int w) {
+        return std::lower_bound(alphabetical.begin(), alphabetical.end(), words[size_t(w)]) - alphabetical.begin();
+    };
+    for (int list = 1; list <= WordBank::taught_words / 20; ++list)
+        EXPECT_FALSE(std::is_sorted(words.begin() + 20 * list - 19, words.begin() + 20 * list + 1))
+            << "word list " << list;
+    for (int w = 1; w + 4 <= WordBank::max_bank_records; ++w)
+        EXPECT_FALSE(std::is_sorted(words.begin() + w, words.begin() + w + 5))
+            << "words " << w << " to " << w + 4 << " stand in alphabetical order";
+    for (int w = 1; w <= WordBank::taught_words; ++w)
+        EXPECT_NE(std::abs(place(w) - place(w + 1)), 1) << record(w) << " and " << record(w + 1)
+                                                          << " are neighbours in alphabetical order";
+}
+
+// Item writers keep every choice grammatically consistent with the stem: a
+// question that grammar alone decides (only the answer is of the blank's
+// part of speech, agrees with "a" or "an", or makes a word with the letters
+// after the blank) is answered without knowing any word. One in twenty at most.
+TEST_F(ShippedWordBank, GrammarAloneDecidesAtMostOneQuestionInTwenty)
+{
+    std::string failure;
+    const QString decided =
+        run_order_tool({QStringLiteral("grammar-only"), QStringLiteral("--bank"), shipped_bank}, {}, failure);
+    ASSERT_TRUE(failure.empty()) << failure;
+    const QStringList questions = decided.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_FALSE(decided.contains(QStringLiteral("does not fit"))) << decided.toStdString();
+    EXPECT_LE(questions.size(), WordBank::taught_words / 20) << decided.toStdString();
+}
+
+// Near-synonyms (words sharing a group tag) would both fill a blank, or both
+// fit a meaning on the board: they never share a Level Two window or a block
+// of ten (a Level Four board, a Level Five round).
+TEST_F(ShippedWordBank, NearSynonymsNeverStandOnOneScreen)
+{
+    std::map<QString, QStringList> groups;
+    for (const SourceWord& source : source_words())
+        groups[source.word] = source.groups;
+    for (int w = 1; w <= WordBank::max_bank_records; ++w)
+        for (int other = w + 1; other <= WordBank::max_bank_records; ++other) {
+            if (!within_reach(w, other))
+                continue;
+            for (const QString& tag : groups[quiz_word(bank->entry(w).word_line)])
+                EXPECT_FALSE(groups[quiz_word(bank->entry(other).word_line)].contains(tag))
+                    << record(w) << " and " << record(other) << " share the group " << tag.toStdString();
+        }
 }
 
 TEST_F(ShippedWordBank, PromptsAndLastChoicesEndInAMarkThatIsNotABlank)
@@ -684,6 +830,42 @@ TEST(WordBankChecks, TellBritishSpellingsFromAmericanOnes)
     for (const auto& c : cases)
         EXPECT_EQ(spelling_lists().american_form_of(QString::fromLatin1(c.word)), QString::fromLatin1(c.american))
             << c.word;
+}
+
+// The grammar judge of tools/word_bank_order.py: a word fits a blank when it
+// can be the blank's part of speech (in any sense WordNet gives it), agrees
+// with "a" or "an" by its first sound, and makes a real word with the
+// letters after the blank.
+TEST(WordBankChecks, GrammarJudgeTellsWhichWordsFitABlank)
+{
+    ASSERT_TRUE(word_net().loaded() && spelling_lists().loaded()) << lexicon_missing;
+    const struct {
+        const char* part;
+        const char* line;
+        const char* words;
+        const char* fitting;
+    } cases[] = {
+        {"adj", "It was an _____ day.", "honest|unique|euphoric|onerous|hopeful|unkempt|usual",
+         "honest|onerous|unkempt"},
+        {"adj", "She gave a _____ answer.", "honest|unique|euphoric|onerous|hopeful|unkempt|usual",
+         "unique|euphoric|hopeful|usual"},
+        {"n", "They waited an _____.", "hour|house|error|union", "hour|error"},
+        {"v", "We must _____ the rules.", "abate|advocate|ample|adage|exploit", "abate|advocate|exploit"},
+        {"v", "The storm _____d overnight.", "abate|abet|deplete|abhor|wane", "abate|deplete|wane"},
+        {"v", "She _____ed quietly.", "deplete|vilify|disavow|abet|wither", "disavow|wither"},
+        {"v", "He _____ted the theft.", "abet|regret|abate|omit", "abet|regret|omit"},
+        {"n", "Two _____s stood out.", "anomaly|paradox|qualm|abate", "qualm"},
+        {"v", "He was _____ing the crowd.", "goad|incite|exhort", "goad|exhort"},
+    };
+    QByteArray input;
+    for (const auto& c : cases)
+        input += QByteArray(c.part) + '|' + c.line + '|' + c.words + '\n';
+    std::string failure;
+    const QStringList answers = run_order_tool({QStringLiteral("fits")}, input, failure).split(QLatin1Char('\n'));
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_GE(answers.size(), qsizetype(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(answers[qsizetype(i)].toStdString(), cases[i].fitting) << cases[i].line;
 }
 
 TEST_F(ShippedWordBank, GeneratorWritesItByteForByte)

@@ -20,7 +20,13 @@ the pair (word, candidate) alone, so the output is the same on every run and
 an edit to one meaning or group moves only the choices of the words it
 concerns.
 
-  make_word_bank.py [--wordnet DIR] [--choices FILE] [--output FILE] [--review]
+The records stand in the order that tools/word_bank_order.py makes from the
+choices, WordNet and the American word list (Debian package wamerican): lists
+of twenty from the more common words to the rarer, arranged so that no Level
+Two question gives its answer away; the four extra entries close the bank.
+The right letters are dealt over that order.
+
+  make_word_bank.py [--wordnet DIR] [--word-list FILE] [--choices FILE] [--output FILE] [--review]
 """
 
 import argparse
@@ -32,6 +38,11 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # the tools run from the source tree, which they leave as it is
+
+import word_bank_order  # noqa: E402
+from english_lexicon import Lexicon  # noqa: E402
 
 BANK_RECORDS = 844
 TAUGHT_WORDS = 840
@@ -445,7 +456,6 @@ def neighbours(entries):
 
 def build_entries(wordnet, entries):
     problems = []
-    within_reach = neighbours(entries)
     for entry in entries:
         word = entry["word"]
         try:
@@ -482,12 +492,10 @@ def build_entries(wordnet, entries):
             problems.append(f"{word}: line 8 holds the word inside another word: {line8_text}")
         offset = wordnet.senses(entry["pos"], word)[sense - 1]
         entry["offset"] = offset
-        synonyms = [l for l in synset["lemmas"]
-                    if l.lower() != word.lower() and l not in SKIPPED_SYNONYMS
-                    and l.lower() not in WRONG_SYNONYMS.get(word, set())
-                    and l.lower() not in within_reach.get(word, set())
-                    and wordnet.is_familiar_in(entry["pos"], l, offset)]
-        entry["synonyms"] = synonyms
+        entry["synonyms"] = [l for l in synset["lemmas"]
+                             if l.lower() != word.lower() and l not in SKIPPED_SYNONYMS
+                             and l.lower() not in WRONG_SYNONYMS.get(word, set())
+                             and wordnet.is_familiar_in(entry["pos"], l, offset)]
     return problems
 
 
@@ -518,6 +526,24 @@ def drop_synonyms_taught_otherwise(wordnet, entries):
                          if s.lower() not in taught
                          or senses_are_close(wordnet, e["pos"], e["offset"],
                                              taught[s.lower()]["pos"], taught[s.lower()]["offset"])]
+
+
+def drop_synonyms_within_reach(entries):
+    """In bank order: a synonym that names a word within reach on a screen
+    would say that both fill the same blank."""
+    within_reach = neighbours(entries)
+    for entry in entries:
+        entry["synonyms"] = [l for l in entry["synonyms"] if l.lower() not in within_reach[entry["word"]]]
+
+
+def bank_order(entries, lexicon):
+    """The entries in the bank's order (tools/word_bank_order.py), or the goals it misses."""
+    items = [word_bank_order.Item(e["word"], e["pos"], word_bank_order.blank_out_word(e["line8"], e["word"].lower()),
+                                  e["groups"], e["meaning"]) for e in entries]
+    judge = word_bank_order.GrammarJudge(lexicon, {i.word: i.part for i in items})
+    order = word_bank_order.make_order(items, BANK_RECORDS - TAUGHT_WORDS, lexicon, judge)
+    by_word = {e["word"]: e for e in entries}
+    return [by_word[i.word] for i in order], word_bank_order.goals_missed(word_bank_order.bank_figures(order, judge))
 
 
 def check_choices(entries):
@@ -639,13 +665,15 @@ def record_lines(e):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--wordnet", default="/usr/share/wordnet")
+    parser.add_argument("--word-list", default="/usr/share/dict/american-english")
     parser.add_argument("--choices", default=os.path.join(HERE, "word_bank_choices.txt"))
     parser.add_argument("--output", default=os.path.join(ROOT, "data", "all_vocabulary_a.txt"))
     parser.add_argument("--review", action="store_true", help="print each word's sense for review")
     args = parser.parse_args()
 
-    if not os.path.isfile(os.path.join(args.wordnet, "index.noun")):
-        print(f"WordNet not found in {args.wordnet} (install wordnet-base)", file=sys.stderr)
+    if not os.path.isfile(os.path.join(args.wordnet, "index.noun")) or not os.path.isfile(args.word_list):
+        print(f"WordNet ({args.wordnet}) or the word list {args.word_list} is missing"
+              " (install wordnet-base and wamerican)", file=sys.stderr)
         return 2
     entries = read_choices(args.choices)
     wordnet = WordNet(args.wordnet)
@@ -659,10 +687,14 @@ def main():
             if "synset" in e:
                 print(f"{e['word']} ({e['pos']}) [{e['sense_used']}/{e['sense_count']}] {e['meaning']}"
                       f" || {e['synset']['definition']} || ex:{e['example_source']}")
+    if not problems:
+        entries, missed = bank_order(entries, Lexicon(args.wordnet, args.word_list))
+        problems += [f"the order misses a goal: {m}" for m in missed]
     if problems:
         for p in problems:
             print(p, file=sys.stderr)
         return 1
+    drop_synonyms_within_reach(entries)
     assign_letters(entries)
     text = "".join(line + "\r\n" for e in entries for line in record_lines(e))
     with open(args.output, "w", encoding="ascii", newline="") as f:
