@@ -244,13 +244,11 @@ void LevelFourScreen::label_dropped(Column target, int j, Column source, int i)
     const MatchingBoard::Drop drop = board_.drop(target, j, source, i);
     if (drop == MatchingBoard::Drop::nothing)
         return;
-    const bool hit = drop == MatchingBoard::Drop::hit;
     paint_board();
-    play_answer_cue(hit);
-    const double step = matching::match_step(cycle()->subject(), cycle()->question_count());
-    add_to_score(hit ? step : -step);
+    play_answer_cue(drop == MatchingBoard::Drop::hit);
+    add_to_score(matching::drop_points(drop, cycle()->subject(), cycle()->question_count()));
     show_match_score();
-    if (!hit || !board_.column_empty(target))
+    if (!board_.round_over())
         return;
     // The round is over: Continue shows without taking the focus, and after
     // the last round "Game Over" with it. The clock waits meanwhile.
