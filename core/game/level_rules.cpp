@@ -10,7 +10,7 @@ bool LevelRules::item_begins_round(int item) const
     case Rounds::none:
         return false;
     case Rounds::questions:
-        return item > 1 && (item - 1) % levels::round_size == 0;
+        return item > 1 && item == levels::first_in_round(levels::round_of(item));
     case Rounds::pairs:
         return item > 1;
     }

@@ -84,6 +84,13 @@ constexpr int round_size = 10;
 
 constexpr bool exists(int level) { return level >= study_words && level <= last_level; }
 
+// A game in rounds numbers the places of its words on from round to round
+// (Level Five's questions, Level Four's pairs): round r holds places
+// first_in_round(r) to last_in_round(r), ten of them.
+constexpr int round_of(int place) { return (place - 1) / round_size + 1; }
+constexpr int first_in_round(int round) { return round_size * (round - 1) + 1; }
+constexpr int last_in_round(int round) { return round_size * round; }
+
 // The rules of level 0..5; any other number gives Study Words' (check exists()).
 const LevelRules& rules(int level);
 

@@ -161,7 +161,7 @@ void LevelFourScreen::show_item()
     std::array<QString, MatchingBoard::size> round_words;
     std::array<QString, MatchingBoard::size> meanings;
     for (int k = 0; k < MatchingBoard::size; ++k) {
-        const WordEntry& word = entry(game_words().item_word(MatchingBoard::size * (round - 1) + k + 1));
+        const WordEntry& word = entry(game_words().item_word(levels::first_in_round(round) + k));
         round_words[static_cast<size_t>(k)] = word.word_line;
         meanings[static_cast<size_t>(k)] = word.right_meaning();
     }
