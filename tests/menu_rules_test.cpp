@@ -203,6 +203,15 @@ TEST(MenuState, UnmarkThisWordExistsOnFiveScreens)
         EXPECT_EQ(has_unmark_this_item(screen), with_item.count(screen) == 1) << static_cast<int>(screen);
 }
 
+// A new player comes to the welcome screen on Level One and sees the note; a
+// player back from Study Words does not.
+TEST(WelcomeScreenRules, OrientationNoteShowsUnlessBackFromStudyWords)
+{
+    EXPECT_FALSE(welcome_shows_orientation_note(0));
+    for (int level = 1; level <= 5; ++level)
+        EXPECT_TRUE(welcome_shows_orientation_note(level)) << level;
+}
+
 TEST(MenuState, MarkedGameNeedsEnoughMarksOnRecord)
 {
     struct Case {

@@ -135,4 +135,6 @@ std::array<bool, level_item_count> welcome_levels_enabled(int current_subject, i
     return menu_state(FramedScreen::study, levels::study_words, current_subject, marked_count).level_enabled;
 }
 
+bool welcome_shows_orientation_note(int current_level) { return current_level != levels::study_words; }
+
 }  // namespace menu_rules

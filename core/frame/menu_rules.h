@@ -69,4 +69,8 @@ MenuState menu_state(FramedScreen screen, int current_level, int current_subject
 // marked words than are on record is withheld on the marked words.
 std::array<bool, level_item_count> welcome_levels_enabled(int current_subject, int marked_count);
 
+// The welcome screen's orientation note greets a player who has just signed
+// in, not one back from Study Words (whose current level is Study Words).
+bool welcome_shows_orientation_note(int current_level);
+
 }  // namespace menu_rules

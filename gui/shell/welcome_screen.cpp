@@ -105,8 +105,7 @@ void WelcomeScreen::load()
     show();
     focus_box_->setFocus();
 
-    // The note greets a player who has just signed in, not one back from Study Words.
-    if (state.current_level != levels::study_words && program_.prompt)
+    if (menu_rules::welcome_shows_orientation_note(state.current_level) && program_.prompt)
         program_.prompt->tell(this, QMessageBox::Information, QStringLiteral("Initial Orientation"),
                               orientation_note());
 }
