@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 using namespace menu_rules;
@@ -210,6 +211,25 @@ TEST(WelcomeScreenRules, OrientationNoteShowsUnlessBackFromStudyWords)
     EXPECT_FALSE(welcome_shows_orientation_note(0));
     for (int level = 1; level <= 5; ++level)
         EXPECT_TRUE(welcome_shows_orientation_note(level)) << level;
+}
+
+// A number outside 0..5 names no level: it has no framed screen, no rules of
+// its own and no game, and is never taken for Study Words or Level Five.
+TEST(LevelNumbers, AnUnknownNumberNamesNoLevel)
+{
+    for (int level = 0; level <= 5; ++level) {
+        EXPECT_EQ(levels::rules(level).number, level);
+        EXPECT_EQ(level_screen(level), std::optional<S>(static_cast<S>(level))) << level;
+    }
+    for (const int unknown : {-1, 6, 100}) {
+        const LevelRules& rules = levels::rules(unknown);
+        EXPECT_EQ(rules.number, levels::no_level) << unknown;
+        EXPECT_TRUE(rules.name.isEmpty() && rules.caption_title.isEmpty()) << unknown;
+        EXPECT_FALSE(rules.answers || rules.records_score || rules.has_marking_panel || rules.has_unmark_this_word)
+            << unknown;
+        EXPECT_FALSE(level_screen(unknown).has_value()) << unknown;
+        EXPECT_FALSE(levels::marked_game_possible(unknown, 3, 840)) << unknown;
+    }
 }
 
 TEST(MenuState, MarkedGameNeedsEnoughMarksOnRecord)

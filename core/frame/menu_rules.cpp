@@ -44,9 +44,11 @@ const std::array<const char*, 4> group_item_names = {"subject_menu", "subject_me
 
 }  // namespace
 
-FramedScreen level_screen(int level)
+std::optional<FramedScreen> level_screen(int level)
 {
-    return static_cast<FramedScreen>(std::clamp(level, levels::study_words, levels::last_level));
+    if (!levels::exists(level))
+        return std::nullopt;
+    return static_cast<FramedScreen>(level);
 }
 
 QStringList sound_captions() { return {QStringLiteral("On"), QStringLiteral("Off")}; }

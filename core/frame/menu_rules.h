@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,8 @@ constexpr int level_item_count = 6;
 constexpr int subject_group_count = 4;
 constexpr int word_list_count = 42;
 
-// The framed screen of a level number 0..5.
-FramedScreen level_screen(int level);
+// The framed screen of a level number 0..5; none for any other number.
+std::optional<FramedScreen> level_screen(int level);
 
 // Menu titles, left to right.
 inline const QString level_title = QStringLiteral("Level");

@@ -116,7 +116,7 @@ void WelcomeScreen::choose_level(int level)
         return;
     program_.state.current_level = static_cast<int16_t>(level);
     level_chosen_ = true;
-    if (program_.screens && program_.screens->switch_screen(this, level))
+    if (program_.screens && program_.screens->switch_screen(this, ScreenId(level)))
         return;
     // No screen for that level: stay here, with no option selected again.
     level_chosen_ = false;
