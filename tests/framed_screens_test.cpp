@@ -114,7 +114,7 @@ TEST_P(FramedScreenMenus, EachScreenSetsItsMenusByItsOwnRules)
     for (int level = 0; level <= 5; ++level)
         EXPECT_EQ(frame->level_item(level)->isEnabled(), level < 4 || c.four_five_enabled) << level;
     QAction* unmark_this = frame->item(QStringLiteral("unmark_this_menu"));
-    ASSERT_EQ(unmark_this != nullptr, c.target != 4 && c.target != scores);
+    ASSERT_EQ(unmark_this != nullptr, c.target != ScreenId(4) && c.target != scores);
     if (unmark_this) {
         EXPECT_EQ(unmark_this->isEnabled(), c.subject == -1);
     }
@@ -132,15 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // On the marked words with 9 marked, Levels Four and Five are withheld
         // wherever that game can be played, and on the scores screen.
-        MenuCase{0, 0, -1, 9, true, false}, MenuCase{1, 1, -1, 9, true, false},
-        MenuCase{2, 2, -1, 9, true, false}, MenuCase{3, 3, -1, 9, true, false},
-        MenuCase{scores, 3, -1, 9, true, false}, MenuCase{0, 0, -1, 10, true, true},
-        MenuCase{3, 3, -1, 10, true, true}, MenuCase{4, 4, -1, 10, true, true},
-        MenuCase{5, 5, -1, 12, true, true}, MenuCase{scores, 4, -1, 10, true, true},
+        MenuCase{ScreenId(0), 0, -1, 9, true, false}, MenuCase{ScreenId(1), 1, -1, 9, true, false},
+        MenuCase{ScreenId(2), 2, -1, 9, true, false}, MenuCase{ScreenId(3), 3, -1, 9, true, false},
+        MenuCase{scores, 3, -1, 9, true, false}, MenuCase{ScreenId(0), 0, -1, 10, true, true},
+        MenuCase{ScreenId(3), 3, -1, 10, true, true}, MenuCase{ScreenId(4), 4, -1, 10, true, true},
+        MenuCase{ScreenId(5), 5, -1, 12, true, true}, MenuCase{scores, 4, -1, 10, true, true},
         // On a word list: Marked Words needs one marked word, ten on Levels
         // Four and Five and after them on the scores screen.
-        MenuCase{2, 2, 11, 0, false, true}, MenuCase{3, 3, 11, 9, true, true},
-        MenuCase{4, 4, 42, 9, false, true}, MenuCase{5, 5, 0, 9, false, true},
+        MenuCase{ScreenId(2), 2, 11, 0, false, true}, MenuCase{ScreenId(3), 3, 11, 9, true, true},
+        MenuCase{ScreenId(4), 4, 42, 9, false, true}, MenuCase{ScreenId(5), 5, 0, 9, false, true},
         MenuCase{scores, 5, 30, 9, false, true}, MenuCase{scores, 2, 0, 9, true, true}));
 
 struct ResumeCase {

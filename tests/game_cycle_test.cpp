@@ -219,6 +219,21 @@ TEST(GameCycleTest, AGameOfNoItemsFallsBackToWordListOne)
     }
 }
 
+// Rounds of ten: the tenth place closes a round and the eleventh opens the next.
+TEST(GameCycleTest, RoundsHoldTenPlacesEach)
+{
+    struct Case {
+        int round, first, last;
+    };
+    const Case cases[] = {{1, 1, 10}, {2, 11, 20}, {3, 21, 30}, {84, 831, 840}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(levels::first_in_round(c.round), c.first) << "round " << c.round;
+        EXPECT_EQ(levels::last_in_round(c.round), c.last) << "round " << c.round;
+        for (const int place : {c.first, c.first + 1, c.last - 1, c.last})
+            EXPECT_EQ(levels::round_of(place), c.round) << "place " << place;
+    }
+}
+
 // Level Five's rounds are ten questions each; Level Four's rounds are its items.
 TEST(GameCycleTest, KnowsTheRoundOfTheItemOnScreen)
 {

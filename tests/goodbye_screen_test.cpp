@@ -49,7 +49,7 @@ TEST_F(Goodbye, ExitOrClosingEndsTheProgramWithNoOtherClosingHandler)
     for (bool by_exit_button : {true, false}) {
         exit_code.reset();
         stand_in_closings = 0;
-        QWidget* level = screens.open(1);
+        QWidget* level = screens.open(ScreenId(1));
         ASSERT_NE(level, nullptr);
         screens.show_goodbye();
         GoodbyeScreen* goodbye = open_screens<GoodbyeScreen>().value(0);
@@ -68,19 +68,19 @@ TEST_F(Goodbye, ExitOrClosingEndsTheProgramWithNoOtherClosingHandler)
 
 TEST_F(Goodbye, SwitchClosesTheCurrentScreenAndOpensTheTargetWithoutAGoodbye)
 {
-    QWidget* first = screens.open(2);
-    QWidget* next = screens.switch_screen(first, 3);
+    QWidget* first = screens.open(ScreenId(2));
+    QWidget* next = screens.switch_screen(first, ScreenId(3));
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(t.program.state.switching_screens);
     EXPECT_EQ(stand_in_closings, 1);
-    EXPECT_EQ(shown_target(), 3);
+    EXPECT_EQ(shown_target(), ScreenId(3));
     EXPECT_EQ(screens.current_screen(), next);
     EXPECT_TRUE(open_screens<GoodbyeScreen>().isEmpty());
 }
 
 TEST_F(Goodbye, SwitchToATargetWithNoScreenClosesNothing)
 {
-    QWidget* current = screens.open(2);
+    QWidget* current = screens.open(ScreenId(2));
     for (ScreenId target : {ScreenId(4), ScreenId(6), ScreenId(-1), ScreenId::scores()}) {
         EXPECT_EQ(screens.switch_screen(current, target), nullptr) << target.level();
         EXPECT_TRUE(current->isVisible()) << target.level();

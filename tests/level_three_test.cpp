@@ -313,10 +313,10 @@ TEST_F(LevelThreeTest, TheProgramOpensLevelsTwoAndThreeByTheirNumbers)
     t.program.screens = &program_screens;
     write_marks(marks_path(), {});
     t.program.state.current_subject = 9;
-    auto* two = qobject_cast<LevelTwoScreen*>(program_screens.open(2));
+    auto* two = qobject_cast<LevelTwoScreen*>(program_screens.open(ScreenId(2)));
     ASSERT_TRUE(two && two->game_started());
     EXPECT_EQ(two->windowTitle(), QStringLiteral("  Level Two - Multiple Choice With Definitions First - Word List #9    Question 1 of 20"));
-    auto* three = qobject_cast<LevelThreeScreen*>(program_screens.switch_screen(two, 3));
+    auto* three = qobject_cast<LevelThreeScreen*>(program_screens.switch_screen(two, ScreenId(3)));
     ASSERT_TRUE(three && three->game_started());
     EXPECT_EQ(three->current_word(), 161);
     delete_top_level_windows();

@@ -91,31 +91,33 @@ TEST_F(MarkingSaveTest, AFileThatCannotBeReadIsNotReplaced)
 }
 
 // Unmark This Word and Unmark All Words write the file at once. When it cannot
-// be written nothing happens: memory keeps what the file still holds.
+// be written nothing happens: memory keeps what the file still holds. The
+// marked words sit at both ends of the bank (1 and 840) and between.
 TEST_F(MarkingSaveTest, UnmarkCommandsWriteAtOnceOrChangeNothing)
 {
     struct Case {
         const char* what;
-        bool all;        // Unmark All Words, else Unmark This Word on word 8
+        int word;        // Unmark This Word on this word; 0: Unmark All Words
         bool writable;
         std::map<int, int> file_after;
         std::set<int> marked_after;  // in memory
         int count_after;
     };
     const Case cases[] = {
-        {"this word", false, true, {{4, 1}, {15, 1}}, {4, 15}, 3},
-        {"this word, unsaved", false, false, {{4, 1}, {8, 1}, {15, 1}}, {4, 8, 15}, 3},
-        {"all words", true, true, {}, {}, 0},
-        {"all words, unsaved", true, false, {{4, 1}, {8, 1}, {15, 1}}, {4, 8, 15}, 3},
+        {"the first word", 1, true, {{8, 1}, {840, 1}}, {8, 840}, 3},
+        {"the last word", 840, true, {{1, 1}, {8, 1}}, {1, 8}, 3},
+        {"a word, unsaved", 8, false, {{1, 1}, {8, 1}, {840, 1}}, {1, 8, 840}, 3},
+        {"all words", 0, true, {}, {}, 0},
+        {"all words, unsaved", 0, false, {{1, 1}, {8, 1}, {840, 1}}, {1, 8, 840}, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         state.player_name = QStringLiteral("Marker");
-        write(marks_text({{4, 1}, {8, 1}, {15, 1}}));
+        write(marks_text({{1, 1}, {8, 1}, {840, 1}}));
         ASSERT_TRUE(files.read_marks().ok);
         if (!c.writable)
             state.player_name = QStringLiteral("bad/name");
-        const FileResult done = c.all ? clear_marks(state, files) : unmark_word(state, files, 8);
+        const FileResult done = c.word == 0 ? clear_marks(state, files) : unmark_word(state, files, c.word);
         EXPECT_EQ(done.ok, c.writable);
         EXPECT_EQ(done.message.isEmpty(), c.writable);
         EXPECT_EQ(read(), marks_text(c.file_after));
@@ -125,7 +127,7 @@ TEST_F(MarkingSaveTest, UnmarkCommandsWriteAtOnceOrChangeNothing)
                 marked.insert(w);
         EXPECT_EQ(marked, c.marked_after);
         EXPECT_EQ(state.marked_count, c.count_after);
-        EXPECT_EQ(state.marked_words[2], 8);  // rebuilt only by the next full read
+        EXPECT_EQ(state.marked_words[3], 840);  // rebuilt only by the next full read
     }
 }
 

@@ -89,18 +89,17 @@ TEST(MatchingBoardTest, DropsAreHitsMissesOrNothing)
     }
 }
 
-TEST(MatchingBoardTest, HitsEndTheRoundWhenTheColumnIsEmpty)
+TEST(MatchingBoardTest, TheRoundIsOverOnceEveryPairIsMatched)
 {
     MatchingBoard board = board_with();
     board.drop(W, 0, W, 1);  // a miss: word 0 red
     for (int k = 0; k < 10; ++k) {
-        EXPECT_FALSE(board.column_empty(W));
+        EXPECT_FALSE(board.round_over()) << k << " pairs matched";
         // Even the red label takes a hit, which turns every label teal.
         EXPECT_EQ(k % 2 ? board.drop(M, 9 - k, W, k) : board.drop(W, k, M, 9 - k), Drop::hit);
         EXPECT_EQ(count(board, Colour::red), 0);
     }
-    EXPECT_TRUE(board.column_empty(W));
-    EXPECT_TRUE(board.column_empty(M));
+    EXPECT_TRUE(board.round_over());
     // Matched labels are gone: a late drop on or from one changes nothing.
     EXPECT_EQ(board.drop(M, 9, W, 0), Drop::nothing);
     EXPECT_EQ(board.drop(W, 1, M, 9), Drop::nothing);
@@ -200,6 +199,25 @@ TEST(MatchingRulesTest, StepsAddUpToEightyOnEverySubject)
     // Below zero the label rounds down, towards minus infinity.
     EXPECT_EQ(matching::score_text(-40.0f, 0), QStringLiteral("Score -40"));
     EXPECT_EQ(matching::score_text(-0.5f, 0), QStringLiteral("Score -1"));
+}
+
+// A hit earns the step and a miss costs as much; a drop that changes nothing
+// costs nothing.
+TEST(MatchingRulesTest, AMissCostsWhatAHitEarns)
+{
+    struct Case {
+        Drop drop;
+        int subject, rounds;
+        double points;
+    };
+    const Case cases[] = {
+        {Drop::hit, 7, 2, 4.0},        {Drop::miss, 7, 2, -4.0},      {Drop::nothing, 7, 2, 0.0},
+        {Drop::hit, -1, 1, 8.0},       {Drop::miss, -1, 1, -8.0},     {Drop::miss, 0, 2, -4.0},
+        {Drop::miss, -1, 3, -80.0 / 30}, {Drop::nothing, -1, 3, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(matching::drop_points(c.drop, c.subject, c.rounds), c.points)
+            << static_cast<int>(c.drop) << " on subject " << c.subject << ", " << c.rounds << " rounds";
 }
 
 TEST(MatchingRulesTest, CaptionsCountTheRounds)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 using namespace menu_rules;
@@ -62,20 +63,38 @@ TEST(MenuCaptions, WordListExamples)
     EXPECT_EQ(word_list_caption(S::level_one, 43), QString());
 }
 
-// Every list's caption gives its twenty word numbers; apart from the study
-// screen's "Vocabulary List", each screen writes some lists "Word List" with
-// one blank and the others "Word  List" with two (examples above).
-TEST(MenuCaptions, WordListCaptionsGiveTheirWords)
+// Every word list on every screen: the prefix, one blank, the list's name
+// (spelled out up to ten), the separator ("- " after Five) and its twenty word
+// numbers. The study screen writes "Vocabulary List"; the other screens write
+// "Word List" with one blank for the lists below and "Word  List" with two for
+// all others.
+TEST(MenuCaptions, EveryWordListOnEveryScreen)
 {
-    for (S screen : all_screens) {
+    struct Case {
+        S screen;
+        std::set<int> one_blank_lists;
+    };
+    const Case cases[] = {
+        {S::study, {}},
+        {S::level_one, {3, 4, 16, 24, 25, 27, 36, 42}},
+        {S::level_two, {9, 20}},
+        {S::level_three, {4, 8, 11, 19, 25, 41}},
+        {S::level_four, {2, 8, 11, 12, 20, 24, 29, 33, 37, 38}},
+        {S::level_five, {2, 3, 7, 39}},
+        {S::scores, {6, 34, 39}},
+    };
+    const QStringList spelled = {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
+    for (const Case& c : cases) {
         for (int list = 1; list <= 42; ++list) {
-            const QString caption = word_list_caption(screen, list);
-            const bool prefix_fits = screen == S::study ? caption.startsWith(QStringLiteral("Vocabulary List "))
-                                                        : caption.startsWith(QStringLiteral("Word List "))
-                                                              || caption.startsWith(QStringLiteral("Word  List "));
-            EXPECT_TRUE(prefix_fits) << caption.toStdString();
-            EXPECT_TRUE(caption.endsWith(QStringLiteral("Words %1 - %2").arg(20 * list - 19).arg(20 * list)))
-                << caption.toStdString();
+            const QString prefix = c.screen == S::study          ? QStringLiteral("Vocabulary List")
+                                   : c.one_blank_lists.count(list) ? QStringLiteral("Word List")
+                                                                   : QStringLiteral("Word  List");
+            const QString name = list <= 10 ? spelled[list - 1] : QString::number(list);
+            const QString separator = list == 5 ? QStringLiteral("- ") : QStringLiteral(" - ");
+            const QString expected =
+                QStringLiteral("%1 %2%3Words %4 - %5").arg(prefix, name, separator).arg(20 * list - 19).arg(20 * list);
+            EXPECT_EQ(word_list_caption(c.screen, list), expected)
+                << "screen " << static_cast<int>(c.screen) << ", list " << list;
         }
     }
 }
@@ -183,6 +202,34 @@ TEST(MenuState, UnmarkThisWordExistsOnFiveScreens)
     const std::set<S> with_item = {S::study, S::level_one, S::level_two, S::level_three, S::level_five};
     for (S screen : all_screens)
         EXPECT_EQ(has_unmark_this_item(screen), with_item.count(screen) == 1) << static_cast<int>(screen);
+}
+
+// A new player comes to the welcome screen on Level One and sees the note; a
+// player back from Study Words does not.
+TEST(WelcomeScreenRules, OrientationNoteShowsUnlessBackFromStudyWords)
+{
+    EXPECT_FALSE(welcome_shows_orientation_note(0));
+    for (int level = 1; level <= 5; ++level)
+        EXPECT_TRUE(welcome_shows_orientation_note(level)) << level;
+}
+
+// A number outside 0..5 names no level: it has no framed screen, no rules of
+// its own and no game, and is never taken for Study Words or Level Five.
+TEST(LevelNumbers, AnUnknownNumberNamesNoLevel)
+{
+    for (int level = 0; level <= 5; ++level) {
+        EXPECT_EQ(levels::rules(level).number, level);
+        EXPECT_EQ(level_screen(level), std::optional<S>(static_cast<S>(level))) << level;
+    }
+    for (const int unknown : {-1, 6, 100}) {
+        const LevelRules& rules = levels::rules(unknown);
+        EXPECT_EQ(rules.number, levels::no_level) << unknown;
+        EXPECT_TRUE(rules.name.isEmpty() && rules.caption_title.isEmpty()) << unknown;
+        EXPECT_FALSE(rules.answers || rules.records_score || rules.has_marking_panel || rules.has_unmark_this_word)
+            << unknown;
+        EXPECT_FALSE(level_screen(unknown).has_value()) << unknown;
+        EXPECT_FALSE(levels::marked_game_possible(unknown, 3, 840)) << unknown;
+    }
 }
 
 TEST(MenuState, MarkedGameNeedsEnoughMarksOnRecord)

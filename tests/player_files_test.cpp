@@ -390,6 +390,7 @@ TEST_F(PlayerFilesTest, RosterHoldsEachNameOnceInOrderOfFirstRecord)
     write_bytes(log_path(),
                 "\"Ann\",\"01-02-2026\",1,1,10\r\n"
                 "\"Bob\",\"01-02-2026\",1,1,10\r\n"
+                "\"Bob\",\"01-02-2026\",2,1,10\r\n"   // the same name twice in a row
                 "\"Ann\",\"01-02-2026\",2,1,10\r\n"
                 "\"ann\",\"01-02-2026\",1,1,10\r\n"
                 "\"Ann \",\"01-02-2026\",1,1,10\r\n"

@@ -186,4 +186,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonsCase{4, -1, 25, true, false},
                       ButtonsCase{3, 5, 0, true, true}));    // few marks matter only on marked words
 
+// Each button leads into its own game: the same again, the next level on the
+// same subject, or Level One (not Study Words) of the next word list.
+TEST(Buttons, LeadToTheirGames)
+{
+    struct Case {
+        ScoresButton button;
+        int level, subject;
+        int next_level, next_subject;
+    };
+    const Case cases[] = {
+        {ScoresButton::same_level, 3, 5, 3, 5},  {ScoresButton::same_level, 4, -1, 4, -1},
+        {ScoresButton::next_level, 2, -1, 3, -1}, {ScoresButton::next_level, 4, 0, 5, 0},
+        {ScoresButton::next_list, 4, 7, 1, 8},   {ScoresButton::next_list, 1, 41, 1, 42},
+    };
+    for (const Case& c : cases) {
+        const NextGame game = scores_button_game(c.button, c.level, c.subject);
+        EXPECT_EQ(game.level, c.next_level) << static_cast<int>(c.button) << " after " << c.level << ", " << c.subject;
+        EXPECT_EQ(game.subject, c.next_subject) << static_cast<int>(c.button) << " after " << c.level << ", " << c.subject;
+    }
+}
+
 }  // namespace

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using S = FramedScreen;
 
 namespace {
@@ -443,17 +445,27 @@ TEST_F(ScreenFrameTest, HelpItemsReopenTheHelpScreenOnTheirTopicBesideTheScreen)
     EXPECT_EQ(screen->running_score, 35);
 }
 
+// A number is taken for a screen only where the code says so.
+static_assert(!std::is_convertible_v<int, ScreenId>);
+
 // The scores and welcome screens are screens of their own kind: no number,
-// however large, opens them in place of a level.
+// however large, opens them in place of a level. A number outside 0..5 names
+// no screen at all, even where a screen was registered under it.
 TEST_F(ScreenFrameTest, NoLevelNumberNamesTheScoresOrWelcomeScreen)
 {
     switcher.set_welcome_screen([](Program&) -> QWidget* { return new QWidget; });
+    switcher.set_level_screen(6, [](Program&) -> QWidget* { return new QWidget; });
     EXPECT_TRUE(switcher.has_screen(ScreenId::scores()));
     EXPECT_TRUE(switcher.has_screen(ScreenId::welcome()));
     EXPECT_NE(ScreenId::scores(), ScreenId::welcome());
-    for (const int number : {-1, 6, 100, 101})
-        EXPECT_FALSE(switcher.has_screen(number)) << number;
-    EXPECT_EQ(switcher.open(100), nullptr);
+    for (const int number : {-1, 6, 100, 101}) {
+        EXPECT_FALSE(ScreenId(number).names_a_screen()) << number;
+        EXPECT_FALSE(switcher.has_screen(ScreenId(number))) << number;
+        EXPECT_NE(ScreenId(number), ScreenId::scores()) << number;
+        EXPECT_NE(ScreenId(number), ScreenId::welcome()) << number;
+    }
+    EXPECT_EQ(switcher.open(ScreenId(100)), nullptr);
+    EXPECT_EQ(switcher.open(ScreenId(6)), nullptr);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(SignIn, AnyChangeOfTheTextEnablesOkAndAnEmptyNameIsRefused)
     EXPECT_FALSE(form->ok_button()->isEnabled());
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(t.cues.played.empty());
-    EXPECT_EQ(shown_target(), -1);
+    EXPECT_EQ(shown_target(), nothing_shown);
 }
 
 TEST_F(SignIn, RosterNameInAnyCaseIsRefusedAndTheTypedTextStays)
@@ -139,7 +139,7 @@ TEST_F(SignIn, MarksFileThatCannotBeWrittenIsToldAndThePlayerStays)
     EXPECT_TRUE(t.program.state.player_name.isEmpty());
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->ok_button()->isEnabled());
-    EXPECT_EQ(shown_target(), -1);
+    EXPECT_EQ(shown_target(), nothing_shown);
 }
 
 TEST_F(SignIn, ReturningPlayerResumesTheLevelAndSubjectOfHisLastRecord)
@@ -167,7 +167,7 @@ TEST_F(SignIn, ReturningPlayerResumesTheLevelAndSubjectOfHisLastRecord)
         EXPECT_EQ(t.program.state.player_name, c.name);
         EXPECT_EQ(t.program.state.current_level, c.level) << c.name;
         EXPECT_EQ(t.program.state.current_subject, c.subject) << c.name;
-        EXPECT_EQ(shown_target(), c.level) << c.name;
+        EXPECT_EQ(shown_target(), ScreenId(c.level)) << c.name;
         EXPECT_TRUE(t.prompt.asked.empty());
         EXPECT_TRUE(open_screens<GoodbyeScreen>().isEmpty());
         for (QWidget* w : open_screens<QWidget>())
@@ -193,7 +193,7 @@ TEST_F(SignIn, ReturningPlayerGetsHisMarks)
     EXPECT_EQ(t.program.state.marked_count, 2);
     EXPECT_EQ(t.program.state.marked_words[1], 5);
     EXPECT_EQ(t.program.state.marked_words[2], 12);
-    EXPECT_EQ(shown_target(), 1);
+    EXPECT_EQ(shown_target(), ScreenId(1));
 }
 
 TEST_F(SignIn, ArrowKeyMovingTheSelectionSignsInTheNewlySelectedPlayer)
@@ -209,7 +209,7 @@ TEST_F(SignIn, ArrowKeyMovingTheSelectionSignsInTheNewlySelectedPlayer)
 
     QTest::keyClick(form->player_name_list(), Qt::Key_Down);
     EXPECT_EQ(t.program.state.player_name, "Bob");
-    EXPECT_EQ(shown_target(), 2);
+    EXPECT_EQ(shown_target(), ScreenId(2));
 }
 
 TEST_F(SignIn, FirstArrowKeyAfterTabbingIntoTheListSignsInTheFirstName)
@@ -224,7 +224,7 @@ TEST_F(SignIn, FirstArrowKeyAfterTabbingIntoTheListSignsInTheFirstName)
 
     QTest::keyClick(form->player_name_list(), Qt::Key_Down);
     EXPECT_EQ(t.program.state.player_name, "Ann");
-    EXPECT_EQ(shown_target(), 1);
+    EXPECT_EQ(shown_target(), ScreenId(1));
 }
 
 TEST_F(SignIn, EnterInTheListSignsInTheSelectedPlayerAndDoesNothingWithoutOne)
@@ -244,7 +244,7 @@ TEST_F(SignIn, EnterInTheListSignsInTheSelectedPlayerAndDoesNothingWithoutOne)
     }
     QTest::keyClick(form->player_name_list(), Qt::Key_Return);
     EXPECT_EQ(t.program.state.player_name, "Ann");
-    EXPECT_EQ(shown_target(), 3);
+    EXPECT_EQ(shown_target(), ScreenId(3));
 }
 
 TEST_F(SignIn, MissingMarksFileIsToldOnceAndThePlayerGoesOnWithNoMarks)
@@ -258,7 +258,7 @@ TEST_F(SignIn, MissingMarksFileIsToldOnceAndThePlayerGoesOnWithNoMarks)
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_FALSE(t.prompt.asked[0].text.isEmpty());
     EXPECT_EQ(t.program.state.marked_count, 0);
-    EXPECT_EQ(shown_target(), 1);
+    EXPECT_EQ(shown_target(), ScreenId(1));
     // Made whole at once, so the level screen reading it finds nothing to tell.
     EXPECT_EQ(read_file(t.path("Ann.txt")), QByteArray("0\r\n").repeated(840));
 }
@@ -323,7 +323,7 @@ TEST_F(SignIn, PlayerLeftOutOfAFullRosterKeepsHisMarksWhenHeTypesHisName)
     EXPECT_EQ(t.program.state.player_name, "Zed");
     EXPECT_EQ(t.program.state.marked_count, 1);
     EXPECT_EQ(t.program.state.current_subject, 5);
-    EXPECT_EQ(shown_target(), 2);
+    EXPECT_EQ(shown_target(), ScreenId(2));
     EXPECT_EQ(t.cues.played, std::vector<Cue>{Cue::music});
 }
 

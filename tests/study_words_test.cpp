@@ -374,7 +374,7 @@ TEST_F(StudyWordsTest, MarksMadeOnStudyWordsSurviveARestartAndATypedSignIn)
     sign_in(QStringLiteral("Newt"));
     EXPECT_EQ(welcomes, 1);
     t.program.state.current_level = 0;
-    auto* screen = qobject_cast<StudyWordsScreen*>(screens.open(0));
+    auto* screen = qobject_cast<StudyWordsScreen*>(screens.open(ScreenId(0)));
     ASSERT_TRUE(screen && screen->game_started());
     for (int k = 1; k <= 21; ++k)
         click(screen->continue_button());

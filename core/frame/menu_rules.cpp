@@ -44,9 +44,11 @@ const std::array<const char*, 4> group_item_names = {"subject_menu", "subject_me
 
 }  // namespace
 
-FramedScreen level_screen(int level)
+std::optional<FramedScreen> level_screen(int level)
 {
-    return static_cast<FramedScreen>(std::clamp(level, levels::study_words, levels::last_level));
+    if (!levels::exists(level))
+        return std::nullopt;
+    return static_cast<FramedScreen>(level);
 }
 
 QStringList sound_captions() { return {QStringLiteral("On"), QStringLiteral("Off")}; }
@@ -134,5 +136,7 @@ std::array<bool, level_item_count> welcome_levels_enabled(int current_subject, i
 {
     return menu_state(FramedScreen::study, levels::study_words, current_subject, marked_count).level_enabled;
 }
+
+bool welcome_shows_orientation_note(int current_level) { return current_level != levels::study_words; }
 
 }  // namespace menu_rules

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,8 @@ constexpr int level_item_count = 6;
 constexpr int subject_group_count = 4;
 constexpr int word_list_count = 42;
 
-// The framed screen of a level number 0..5.
-FramedScreen level_screen(int level);
+// The framed screen of a level number 0..5; none for any other number.
+std::optional<FramedScreen> level_screen(int level);
 
 // Menu titles, left to right.
 inline const QString level_title = QStringLiteral("Level");
@@ -68,5 +69,9 @@ MenuState menu_state(FramedScreen screen, int current_level, int current_subject
 // Level items, since a study session ends there: a level that needs more
 // marked words than are on record is withheld on the marked words.
 std::array<bool, level_item_count> welcome_levels_enabled(int current_subject, int marked_count);
+
+// The welcome screen's orientation note greets a player who has just signed
+// in, not one back from Study Words (whose current level is Study Words).
+bool welcome_shows_orientation_note(int current_level);
 
 }  // namespace menu_rules

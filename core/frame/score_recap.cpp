@@ -71,13 +71,30 @@ std::int64_t ScoreRecap::score_count(int level) const
     return levels::keeps_scores(level) ? counts_[level] : 0;
 }
 
+NextGame scores_button_game(ScoresButton button, int current_level, int current_subject)
+{
+    switch (button) {
+    case ScoresButton::same_level:
+        break;
+    case ScoresButton::next_level:
+        return {current_level + 1, current_subject};
+    case ScoresButton::next_list:
+        return {levels::first_level, current_subject + 1};
+    }
+    return {current_level, current_subject};
+}
+
 ScoresButtons scores_buttons(int current_level, int current_subject, int marked_count)
 {
     ScoresButtons shown;
-    const int next_level = current_level + 1;
-    if (!levels::exists(next_level) || !levels::marked_game_possible(next_level, current_subject, marked_count))
+    const NextGame next_level = scores_button_game(ScoresButton::next_level, current_level, current_subject);
+    if (!levels::exists(next_level.level)
+        || !levels::marked_game_possible(next_level.level, next_level.subject, marked_count))
         shown.next_level = false;
-    if (!subjects::is_word_list(current_subject) || current_subject == subjects::last_word_list)
+    // From one word list to the next: not from the random set or the marked
+    // words, nor past the last list.
+    const NextGame next_list = scores_button_game(ScoresButton::next_list, current_level, current_subject);
+    if (!subjects::is_word_list(current_subject) || !subjects::is_word_list(next_list.subject))
         shown.next_list = false;
     return shown;
 }

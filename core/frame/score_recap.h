@@ -55,6 +55,25 @@ private:
     int last_score_ = 0;
 };
 
+// The three buttons of the scores screen, each leading into a new game.
+enum class ScoresButton {
+    same_level,  // "Play Same Level Again"
+    next_level,  // "Advance To Next Level"
+    next_list,   // "Advance To Next Word List"
+};
+
+// The level and subject of the game a button opens.
+struct NextGame {
+    int level = 0;
+    int subject = 0;
+};
+
+// The game a button opens after a game of `current_level` on
+// `current_subject`: the same game again, the next level on the same subject,
+// or Level One of the next word list. The game may not exist (after Level Five,
+// or after the last word list): the hiding rules below keep such a button hidden.
+NextGame scores_button_game(ScoresButton button, int current_level, int current_subject);
+
 // Which of the three buttons of the scores screen show; every load starts
 // with all three shown.
 struct ScoresButtons {

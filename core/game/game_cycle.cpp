@@ -54,7 +54,7 @@ int cycle_item_count(const LevelRules& rules, const GameWords& words)
 
 int cycle_item_word(const LevelRules& rules, const GameWords& words, int k)
 {
-    return words.item_word(rules.rounds_are_items() ? levels::round_size * (k - 1) + 1 : k);
+    return words.item_word(rules.rounds_are_items() ? levels::first_in_round(k) : k);
 }
 
 namespace {
@@ -105,7 +105,7 @@ int GameCycle::round_number() const
     case Rounds::none:
         break;
     case Rounds::questions:
-        return (question_number_ - 1) / levels::round_size + 1;
+        return levels::round_of(question_number_);
     case Rounds::pairs:
         return question_number_;
     }

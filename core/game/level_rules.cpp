@@ -10,7 +10,7 @@ bool LevelRules::item_begins_round(int item) const
     case Rounds::none:
         return false;
     case Rounds::questions:
-        return item > 1 && (item - 1) % levels::round_size == 0;
+        return item > 1 && item == levels::first_in_round(levels::round_of(item));
     case Rounds::pairs:
         return item > 1;
     }
@@ -99,16 +99,32 @@ std::array<LevelRules, count> make_table()
     return table;
 }
 
+LevelRules make_no_level()
+{
+    LevelRules none;
+    none.number = no_level;
+    none.reads_marks_at_every_load = false;
+    none.answers = false;
+    none.records_score = false;
+    none.has_marking_panel = false;
+    none.has_unmark_this_word = false;
+    none.game_over_text.clear();
+    return none;
+}
+
 }  // namespace
 
 const LevelRules& rules(int level)
 {
     static const std::array<LevelRules, count> table = make_table();
-    return table[static_cast<size_t>(exists(level) ? level : study_words)];
+    static const LevelRules none = make_no_level();
+    return exists(level) ? table[static_cast<size_t>(level)] : none;
 }
 
 bool marked_game_possible(int level, int subject, int marked_count)
 {
+    if (!exists(level))
+        return false;
     return !subjects::is_marked_words(subject) || marked_count >= rules(level).minimum_marked();
 }
 

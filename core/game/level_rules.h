@@ -84,11 +84,23 @@ constexpr int round_size = 10;
 
 constexpr bool exists(int level) { return level >= study_words && level <= last_level; }
 
-// The rules of level 0..5; any other number gives Study Words' (check exists()).
+// A game in rounds numbers the places of its words on from round to round
+// (Level Five's questions, Level Four's pairs): round r holds places
+// first_in_round(r) to last_in_round(r), ten of them.
+constexpr int round_of(int place) { return (place - 1) / round_size + 1; }
+constexpr int first_in_round(int round) { return round_size * (round - 1) + 1; }
+constexpr int last_in_round(int round) { return round_size * round; }
+
+// The number of no level.
+constexpr int no_level = -1;
+
+// The rules of level 0..5. Any other number names no level: its rules have the
+// number no_level and no name, and show, ask, record and offer nothing.
 const LevelRules& rules(int level);
 
 // A game of `level` on `subject` can be filled by `marked_count` marked words
-// (always true on a subject other than the marked words).
+// (always true on a subject other than the marked words; never for a number
+// that names no level).
 bool marked_game_possible(int level, int subject, int marked_count);
 
 }  // namespace levels

@@ -32,11 +32,12 @@ void MatchingBoard::fill(const std::array<QString, size>& words, const std::arra
     }
 }
 
-bool MatchingBoard::column_empty(Column column) const
+bool MatchingBoard::round_over() const
 {
-    for (const Label& each : labels_[static_cast<size_t>(index(column))])
-        if (each.visible)
-            return false;
+    for (const auto& column : labels_)
+        for (const Label& each : column)
+            if (each.visible)
+                return false;
     return true;
 }
 
@@ -131,6 +132,19 @@ double match_step(int subject, int round_count)
     if (subjects::is_marked_words(subject) && round_count > 0)
         return hit_points_per_game / (MatchingBoard::size * round_count);
     return 4.0;
+}
+
+double drop_points(MatchingBoard::Drop drop, int subject, int round_count)
+{
+    switch (drop) {
+    case MatchingBoard::Drop::hit:
+        return match_step(subject, round_count);
+    case MatchingBoard::Drop::miss:
+        return -match_step(subject, round_count);
+    case MatchingBoard::Drop::nothing:
+        break;
+    }
+    return 0.0;
 }
 
 int time_bonus(int elapsed_seconds, int round_count)

@@ -37,8 +37,8 @@ public:
     bool visible(Column column, int i) const { return label(column, i).visible; }
     Colour colour(Column column, int i) const { return label(column, i).colour; }
     int last_pressed(Column column) const { return last_pressed_[index(column)]; }
-    // No label of the column shows any longer.
-    bool column_empty(Column column) const;
+    // Every pair of the round is matched: no label shows any longer.
+    bool round_over() const;
 
     // The mouse goes down on label i: unless it is the label pressed last in
     // its column, every label turns teal (red ones included).
@@ -82,6 +82,10 @@ namespace matching {
 // set, 80 / (10 R) on the marked words (R rounds), so the hits of a game add
 // up to 80 on every subject.
 double match_step(int subject, int round_count);
+
+// What a drop does to the points: a hit earns the step, a miss costs as much
+// (there is no floor), a drop that changes nothing costs nothing.
+double drop_points(MatchingBoard::Drop drop, int subject, int round_count);
 
 // The time bonus after `elapsed_seconds` of play in a game of `round_count`
 // rounds: 40 for the first 20 seconds of every round, then falling to 0 over

@@ -171,10 +171,11 @@ int GameWords::item_word(int k) const
     // The marked words.
     if (!rules_->plays_in_rounds())
         return marked_[static_cast<size_t>(k)];
-    const size_t round = static_cast<size_t>((k - 1) / half_size + 1);
-    if (round >= marked_rounds_.size() || marked_rounds_[round].empty())
+    const int round = levels::round_of(k);
+    const auto drawn = static_cast<size_t>(round);
+    if (drawn >= marked_rounds_.size() || marked_rounds_[drawn].empty())
         return 0;  // not drawn yet
-    const int position = marked_rounds_[round][static_cast<size_t>((k - 1) % half_size + 1)];
+    const int position = marked_rounds_[drawn][static_cast<size_t>(k - levels::first_in_round(round) + 1)];
     return marked_[static_cast<size_t>(position)];
 }
 
@@ -190,7 +191,7 @@ void GameWords::start_round(int round, RandomSource& random)
         return;
     std::vector<int> order = shuffle_by_redraw(random, half_size);
     for (size_t j = 1; j < order.size(); ++j)
-        order[j] += half_size * (round - 1);
+        order[j] += levels::first_in_round(round) - 1;
     if (marked_rounds_.size() <= static_cast<size_t>(round))
         marked_rounds_.resize(static_cast<size_t>(round) + 1);
     marked_rounds_[static_cast<size_t>(round)] = std::move(order);

@@ -112,9 +112,11 @@ void ScoresScreen::build_controls(QWidget* client)
                                              QStringLiteral("Advance To Next Word List"), ms_sans_serif(9.75));
     advance_next_list_command_->setGeometry(twips_rect(6000, button_top, 2775, row_height));
 
-    connect(same_level_command_, &QPushButton::clicked, this, &ScoresScreen::same_level_click);
-    connect(advance_next_level_command_, &QPushButton::clicked, this, &ScoresScreen::advance_next_level_click);
-    connect(advance_next_list_command_, &QPushButton::clicked, this, &ScoresScreen::advance_next_list_click);
+    connect(same_level_command_, &QPushButton::clicked, this, [this] { open_game_of(ScoresButton::same_level); });
+    connect(advance_next_level_command_, &QPushButton::clicked, this,
+            [this] { open_game_of(ScoresButton::next_level); });
+    connect(advance_next_list_command_, &QPushButton::clicked, this,
+            [this] { open_game_of(ScoresButton::next_list); });
 }
 
 void ScoresScreen::load()
@@ -163,26 +165,12 @@ void ScoresScreen::collect_scores()
     }
 }
 
-void ScoresScreen::same_level_click()
-{
-    switch_to_level(program_.state.current_level, program_.state.current_subject);
-}
-
-void ScoresScreen::advance_next_level_click()
-{
-    switch_to_level(program_.state.current_level + 1, program_.state.current_subject);
-}
-
-void ScoresScreen::advance_next_list_click()
-{
-    switch_to_level(levels::first_level, program_.state.current_subject + 1);
-}
-
 // A level without a screen leaves the player here, as he was.
-void ScoresScreen::switch_to_level(int level, int subject)
+void ScoresScreen::open_game_of(ScoresButton button)
 {
+    const NextGame game = scores_button_game(button, program_.state.current_level, program_.state.current_subject);
     if (program_.screens)
-        program_.screens->start_game(this, level, subject);
+        program_.screens->start_game(this, game.level, game.subject);
 }
 
 void ScoresScreen::closeEvent(QCloseEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/frame/score_recap.h"
 #include "core/game/level_rules.h"
 
 #include <QMainWindow>
@@ -37,10 +38,8 @@ private:
     void collect_scores();
     void show_buttons();
 
-    void same_level_click();
-    void advance_next_level_click();
-    void advance_next_list_click();
-    void switch_to_level(int level, int subject);
+    // A button's click: its game opens in place of this screen.
+    void open_game_of(ScoresButton button);
 
     Program& program_;
     ScreenFrame* frame_ = nullptr;

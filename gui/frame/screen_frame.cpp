@@ -208,7 +208,7 @@ void ScreenFrame::select_subject(int subject)
     // A level screen starts again on the new subject; the scores screen opens
     // the screen of the level just played.
     const int level = kind_ == FramedScreen::scores ? program_.state.current_level : static_cast<int>(kind_);
-    if (refuse_marked_game(level, subject))
+    if (!levels::exists(level) || refuse_marked_game(level, subject))
         return;
     start_new_game(level, subject);
 }

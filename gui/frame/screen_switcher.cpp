@@ -90,7 +90,7 @@ bool ScreenSwitcher::start_game(QWidget* current, int level, int subject)
     const int16_t old_subject = state.current_subject;
     state.current_level = static_cast<int16_t>(level);
     state.current_subject = static_cast<int16_t>(subject);
-    if (switch_screen(current, level))
+    if (switch_screen(current, ScreenId(level)))
         return true;
     state.current_level = old_level;
     state.current_subject = old_subject;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/game/level_rules.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -13,21 +15,27 @@ struct Program;
 // screens are kinds apart, so no number stands for the scores or welcome screen.
 class ScreenId {
 public:
-    // The screen of a level number (only 0..5 have one). Not explicit: a
-    // level number names its screen wherever a screen is meant.
-    constexpr ScreenId(int level) : kind_(Kind::level), level_(level) {}  // NOLINT(google-explicit-constructor)
+    // The screen of a level number. Only 0..5 have one: any other number names
+    // no screen, and the switcher opens nothing for it. Explicit, so that no
+    // number (a subject, a count) is taken for a screen unasked.
+    constexpr explicit ScreenId(int level)
+        : kind_(levels::exists(level) ? Kind::level : Kind::none), level_(levels::exists(level) ? level : -1)
+    {
+    }
     static constexpr ScreenId scores() { return ScreenId(Kind::scores); }
     static constexpr ScreenId welcome() { return ScreenId(Kind::welcome); }
 
     constexpr bool is_level() const { return kind_ == Kind::level; }
-    // The level number of a level's screen; -1 for the other two.
-    constexpr int level() const { return is_level() ? level_ : -1; }
+    // The level number 0..5 of a level's screen; -1 for any other.
+    constexpr int level() const { return level_; }
+    // False for the screen of an unknown level number.
+    constexpr bool names_a_screen() const { return kind_ != Kind::none; }
 
-    friend constexpr bool operator==(ScreenId a, ScreenId b) { return a.kind_ == b.kind_ && a.level() == b.level(); }
+    friend constexpr bool operator==(ScreenId a, ScreenId b) { return a.kind_ == b.kind_ && a.level_ == b.level_; }
     friend constexpr bool operator!=(ScreenId a, ScreenId b) { return !(a == b); }
 
 private:
-    enum class Kind { level, scores, welcome };
+    enum class Kind { level, scores, welcome, none };
     constexpr explicit ScreenId(Kind kind) : kind_(kind) {}
 
     Kind kind_;

@@ -107,8 +107,8 @@ void LevelFiveScreen::show_item()
 void LevelFiveScreen::show_memorising_step()
 {
     QStringList round_words;
-    const int first = levels::round_size * (round_number() - 1) + 1;
-    for (int k = first; k < first + levels::round_size; ++k)
+    const int round = round_number();
+    for (int k = levels::first_in_round(round); k <= levels::last_in_round(round); ++k)
         round_words << entry(words().item_word(k)).word_line;
     memorising_list_->clear();
     memorising_list_->addItems(type_in_quiz::memorising_list(round_words));
@@ -201,7 +201,7 @@ void LevelFiveScreen::on_next_round()
 // The marking panel takes a round's ten words as the round begins.
 void LevelFiveScreen::fill_round_marking_boxes()
 {
-    const int first = levels::round_size * (round_number() - 1) + 1;
-    for (int k = first; k < first + levels::round_size; ++k)
+    const int round = round_number();
+    for (int k = levels::first_in_round(round); k <= levels::last_in_round(round); ++k)
         fill_marking_box(k);
 }

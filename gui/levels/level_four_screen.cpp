@@ -161,7 +161,7 @@ void LevelFourScreen::show_item()
     std::array<QString, MatchingBoard::size> round_words;
     std::array<QString, MatchingBoard::size> meanings;
     for (int k = 0; k < MatchingBoard::size; ++k) {
-        const WordEntry& word = entry(game_words().item_word(MatchingBoard::size * (round - 1) + k + 1));
+        const WordEntry& word = entry(game_words().item_word(levels::first_in_round(round) + k));
         round_words[static_cast<size_t>(k)] = word.word_line;
         meanings[static_cast<size_t>(k)] = word.right_meaning();
     }
@@ -244,13 +244,11 @@ void LevelFourScreen::label_dropped(Column target, int j, Column source, int i)
     const MatchingBoard::Drop drop = board_.drop(target, j, source, i);
     if (drop == MatchingBoard::Drop::nothing)
         return;
-    const bool hit = drop == MatchingBoard::Drop::hit;
     paint_board();
-    play_answer_cue(hit);
-    const double step = matching::match_step(cycle()->subject(), cycle()->question_count());
-    add_to_score(hit ? step : -step);
+    play_answer_cue(drop == MatchingBoard::Drop::hit);
+    add_to_score(matching::drop_points(drop, cycle()->subject(), cycle()->question_count()));
     show_match_score();
-    if (!hit || !board_.column_empty(target))
+    if (!board_.round_over())
         return;
     // The round is over: Continue shows without taking the focus, and after
     // the last round "Game Over" with it. The clock waits meanwhile.

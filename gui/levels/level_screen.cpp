@@ -40,7 +40,8 @@ LevelScreen::LevelScreen(Program& program, int level, const QString& design_capt
     : program_(program), rules_(levels::rules(level))
 {
     make_main_screen(this, design_caption, width_twips, height_twips);
-    frame_ = new ScreenFrame(this, menu_rules::level_screen(rules_.number), program);
+    // Only the six level screens build this base, each with its own level number.
+    frame_ = new ScreenFrame(this, menu_rules::level_screen(level).value(), program);
     frame_->hooks.reset_running_score = [this] { score_.reset(); };
     frame_->hooks.unmark_this_word = [this] { unmark_this_word(); };
     frame_->hooks.unmark_all_words = [this] { unmark_all_words(); };
@@ -358,7 +359,7 @@ void LevelScreen::unmark_all_words()
         return;
     score_.reset();
     if (program_.screens)
-        program_.screens->switch_screen(this, rules_.number);
+        program_.screens->switch_screen(this, ScreenId(rules_.number));
 }
 
 void LevelScreen::tell(const QString& title, const QString& text, QMessageBox::Icon icon)

@@ -241,7 +241,7 @@ void SignInScreen::sign_in_returning_player(const QString& name)
     if (resume.found) {
         state.current_level = static_cast<int16_t>(resume.level);
         state.current_subject = static_cast<int16_t>(resume.subject);
-        target = resume.level;
+        target = ScreenId(resume.level);
     } else {
         // No usable record of his: start him where a new player starts.
         state.current_level = levels::first_level;

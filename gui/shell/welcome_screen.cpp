@@ -105,8 +105,7 @@ void WelcomeScreen::load()
     show();
     focus_box_->setFocus();
 
-    // The note greets a player who has just signed in, not one back from Study Words.
-    if (state.current_level != levels::study_words && program_.prompt)
+    if (menu_rules::welcome_shows_orientation_note(state.current_level) && program_.prompt)
         program_.prompt->tell(this, QMessageBox::Information, QStringLiteral("Initial Orientation"),
                               orientation_note());
 }
@@ -117,7 +116,7 @@ void WelcomeScreen::choose_level(int level)
         return;
     program_.state.current_level = static_cast<int16_t>(level);
     level_chosen_ = true;
-    if (program_.screens && program_.screens->switch_screen(this, level))
+    if (program_.screens && program_.screens->switch_screen(this, ScreenId(level)))
         return;
     // No screen for that level: stay here, with no option selected again.
     level_chosen_ = false;

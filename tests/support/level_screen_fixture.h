@@ -126,7 +126,7 @@ protected:
     {
         write_marks(marks_path(), marked);
         t.program.state.current_subject = static_cast<int16_t>(subject);
-        return qobject_cast<Screen*>(screens.open(level));
+        return qobject_cast<Screen*>(screens.open(ScreenId(level)));
     }
     QString marks_path() const { return t.path(QStringLiteral("Tess Tester.txt")); }
     QString log_path() const { return t.path(QStringLiteral("lexidrome.txt")); }

@@ -37,6 +37,16 @@ inline QByteArray record(const char* name, int level, int subject, int score = 5
            + QByteArray::number(subject) + ',' + QByteArray::number(score) + "\r\n";
 }
 
+inline void PrintTo(ScreenId target, std::ostream* out)
+{
+    if (target == ScreenId::scores())
+        *out << "the scores screen";
+    else if (target == ScreenId::welcome())
+        *out << "the welcome screen";
+    else
+        *out << "level " << target.level() << "'s screen";
+}
+
 template <typename Screen>
 QList<Screen*> open_screens()
 {
@@ -76,7 +86,7 @@ protected:
         t.program.screens = &screens;
         screens.set_quit([this](int code) { exit_code = code; });
         for (int level : {0, 1, 2, 3, 5})  // Level Four left out on purpose
-            register_stand_in(level);
+            register_stand_in(ScreenId(level));
         register_stand_in(ScreenId::welcome());
         screens.set_goodbye_screen([](Program& program) -> QWidget* { return new GoodbyeScreen(program); });
     }
@@ -98,15 +108,16 @@ protected:
             screens.set_level_screen(target.level(), make);
     }
 
-    // The stand-in that is showing, or -1.
+    // The stand-in that is showing, or nothing_shown.
     ScreenId shown_target() const
     {
         const auto shown = open_screens<QWidget>();
         for (QWidget* w : shown)
             if (auto* s = dynamic_cast<StandInScreen*>(w))
                 return s->target;
-        return -1;
+        return nothing_shown;
     }
+    static constexpr ScreenId nothing_shown = ScreenId(-1);
 
     void set_roster(const QStringList& names)
     {
