@@ -10,6 +10,7 @@
 #include "gui/help/help_screen.h"
 #include "gui/levels/study_words_screen.h"
 
+#include "support/dialog_guard.h"
 #include "support/level_screen_fixture.h"
 #include "support/pdf_text.h"
 #include "support/private_cups.h"
@@ -75,11 +76,14 @@ TEST(CupsPrintQueue, FindsTheDefaultPrinterAndHearsWhetherEachJobIsTaken)
 
 // The player types a name into the PDF offer's file dialog and presses Save;
 // a question about replacing a file is answered Yes. The question must name
-// the file that is then written, never another one of the same stem.
+// the file that is then written, never another one of the same stem: the
+// folder holds names whose PDF is there without them, and the reverse.
 TEST(PdfFileDialog, TheQuestionAboutReplacingAFileNamesTheFileWritten)
 {
+    const ExpectedDialogs the_player_answers_them;
     const QTemporaryDir folder;
-    for (const char* name : {"notes", "notes.pdf", "lexidrome.txt", "lexidrome.txt.pdf", "Report.PDF", "plain"}) {
+    for (const char* name :
+         {"notes", "notes.pdf", "lexidrome.txt", "lexidrome.txt.pdf", "Report.PDF", "plain", "summary.pdf"}) {
         QFile file(folder.filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
@@ -93,6 +97,7 @@ TEST(PdfFileDialog, TheQuestionAboutReplacingAFileNamesTheFileWritten)
         {"lexidrome.txt", "lexidrome.txt.pdf", true},
         {"Report.PDF", "Report.PDF", true},
         {"plain", "plain.pdf", false},
+        {"summary", "summary.pdf", true},
         {"fresh", "fresh.pdf", false},
     };
     for (const Case& c : cases) {
