@@ -28,12 +28,11 @@ int main(int argc, char** argv)
     ClockRandomSource random;
     WaveCuePlayer cues(program.working_dir);
     MessageBoxPrompt prompt;
-    CupsPrintQueue printers;
     ScreenSwitcher screens(program);
     program.random = &random;
     program.cues = &cues;
     program.prompt = &prompt;
-    program.printers = &printers;
+    program.printers = std::make_shared<CupsPrintQueue>();
     program.screens = &screens;
     register_screens(screens);
 

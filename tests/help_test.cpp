@@ -2,11 +2,14 @@
 #include "core/help/help_topics.h"
 
 #include "support/fakes.h"
+#include "support/file_size_limit.h"
 #include "support/pdf_text.h"
+#include "support/print_and_wait.h"
 #include "support/qt_printing.h"
 #include "support/top_level_windows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -161,6 +164,7 @@ TEST_F(HelpScreenTest, ATopicOutsideTheSixShowsNoText)
     for (const QPlainTextEdit* box : screen->findChildren<QPlainTextEdit*>())
         EXPECT_FALSE(box->isVisible());
     screen->print_topic();
+    EXPECT_FALSE(screen->printer().printing());
     EXPECT_TRUE(t.prompt.asked.empty());
 }
 
@@ -178,12 +182,12 @@ TEST_F(HelpScreenTest, EveryTopicPrintsItsOwnWrappedTextToPdf)
 // printer as one job named after the topic, and says nothing when it is taken.
 TEST_F(HelpScreenTest, ThePrintButtonPrintsTheTopicOnShow)
 {
-    t.printers.printer = QStringLiteral("Office");
+    t.printers->set_printer(QStringLiteral("Office"));
     for (int topic = 0; topic < help_topics::topic_count; ++topic) {
         HelpScreen* screen = HelpScreen::show_topic(t.program, topic);
-        QTest::mouseClick(screen->findChild<QPushButton*>("print_button"), Qt::LeftButton);
-        ASSERT_EQ(t.printers.sent.size(), static_cast<size_t>(topic + 1));
-        const FakePrintQueue::Sent& job = t.printers.sent.back();
+        ASSERT_TRUE(print_and_wait(screen->findChild<QPushButton*>("print_button"), screen->printer()));
+        ASSERT_EQ(t.printers->sent.size(), static_cast<size_t>(topic + 1));
+        const FakePrintQueue::Sent& job = t.printers->sent.back();
         EXPECT_EQ(job.printer, "Office");
         EXPECT_EQ(job.job_name, help_topics::caption(topic));
         EXPECT_EQ(pdf_lines_of(job.pdf), printed_lines(help_topics::wrap_for_printing(help_topics::text(topic))))
@@ -206,13 +210,13 @@ TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
     auto* print = screen->findChild<QPushButton*>("print_button");
 
     t.prompt.answers = {QMessageBox::No};
-    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(print_and_wait(print, screen->printer()));
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_TRUE(t.prompt.asked[0].text.contains("no printer"));
     EXPECT_FALSE(QFile::exists(answer_path));
 
     t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
-    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(print_and_wait(print, screen->printer()));
     EXPECT_TRUE(suggested.endsWith("Best SAT GRE Test Taking Tips.pdf"));
     ASSERT_EQ(t.prompt.asked.size(), 3u);
     EXPECT_TRUE(t.prompt.asked[2].text.contains("saved"));
@@ -221,7 +225,7 @@ TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
 
     answer_path = t.path(QStringLiteral("no such folder/tips.pdf"));
     t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
-    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(print_and_wait(print, screen->printer()));
     ASSERT_EQ(t.prompt.asked.size(), 5u);
     EXPECT_EQ(t.prompt.asked[4].icon, QMessageBox::Warning);
     EXPECT_TRUE(t.prompt.asked[4].text.contains("could not be written"));
@@ -229,7 +233,7 @@ TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
 
     answer_path = t.path(QStringLiteral("my tips"));  // typed without an ending
     t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
-    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(print_and_wait(print, screen->printer()));
     ASSERT_EQ(t.prompt.asked.size(), 7u);
     EXPECT_TRUE(t.prompt.asked[6].text.contains("my tips.pdf"));
     EXPECT_EQ(pdf_lines(answer_path + ".pdf"), printed_lines(help_topics::wrap_for_printing(help_topics::text(5))));
@@ -243,7 +247,7 @@ TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
         file.write(log);
     }
     t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
-    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(print_and_wait(print, screen->printer()));
     ASSERT_EQ(t.prompt.asked.size(), 9u);
     EXPECT_TRUE(t.prompt.asked[8].text.contains("lexidrome.txt.pdf"));
     QFile kept(answer_path);
@@ -253,8 +257,46 @@ TEST_F(HelpScreenTest, WithoutAPrinterPrintOffersToSaveAPdfAndTellsTheOutcome)
 
     answer_path.clear();  // the player cancels the file dialog
     t.prompt.answers = {QMessageBox::Yes};
-    QTest::mouseClick(print, Qt::LeftButton);
+    ASSERT_TRUE(print_and_wait(print, screen->printer()));
     EXPECT_EQ(t.prompt.asked.size(), 10u);
+}
+
+// Where no file may grow past 4 KiB (as on a full disk), a PDF that cannot be
+// written whole is told as such and the player's earlier file of that name
+// keeps its content; the pages for the printer are made in memory and still
+// go to the printer whole.
+TEST_F(HelpScreenTest, UnderAFileSizeLimitNoBrokenPdfIsToldAsSavedOrSentToThePrinter)
+{
+    HelpScreen* screen = HelpScreen::show_topic(t.program, 4);
+    const QString pdf = t.path(QStringLiteral("tips.pdf"));
+    const QByteArray earlier = "%PDF-1.4 the player's earlier tips\n";
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    screen->set_ask_pdf_path([&](QWidget*, const QString&) { return pdf; });
+    auto* print = screen->findChild<QPushButton*>("print_button");
+    {
+        const FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.in_force());
+        t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
+        ASSERT_TRUE(print_and_wait(print, screen->printer()));
+        t.printers->set_printer(QStringLiteral("Office"));
+        ASSERT_TRUE(print_and_wait(print, screen->printer()));
+    }
+    ASSERT_EQ(t.prompt.asked.size(), 2u);
+    EXPECT_EQ(t.prompt.asked[1].icon, QMessageBox::Warning);
+    EXPECT_EQ(t.prompt.asked[1].text,
+              "The PDF file " + QDir::toNativeSeparators(pdf) + " could not be written, so nothing was saved.");
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), earlier);
+    EXPECT_EQ(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"tips.pdf"});
+
+    ASSERT_EQ(t.printers->sent.size(), 1u);
+    EXPECT_GT(t.printers->sent[0].pdf.size(), 4096);
+    EXPECT_EQ(pdf_lines_of(t.printers->sent[0].pdf), printed_lines(help_topics::wrap_for_printing(help_topics::text(4))));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/control_look.h"
 #include "support/level_screen_fixture.h"
 #include "support/pdf_text.h"
+#include "support/print_and_wait.h"
 #include "support/qt_printing.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ protected:
         const QString pdf = t.path(file);
         screen->printer().set_ask_pdf_path([pdf](QWidget*, const QString&, const QString&) { return pdf; });
         t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
-        click(screen->print_button());
+        EXPECT_TRUE(print_and_wait(screen->print_button(), screen->printer()));
         return pdf_lines(pdf);
     }
     static QStringList as_read_lines(const PrintedText& printed)
@@ -279,7 +280,7 @@ TEST_F(StudyWordsTest, WithoutAPrinterTheWordListIsOfferedAsAPdfWithBoldWordLine
         return pdf;
     });
     t.prompt.answers = {QMessageBox::No};
-    click(screen->print_button());
+    ASSERT_TRUE(print_and_wait(screen->print_button(), screen->printer()));
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_EQ(t.prompt.asked[0].text,
               "There is no printer set up on this computer, so the word list cannot be printed.\n\n"
@@ -287,7 +288,7 @@ TEST_F(StudyWordsTest, WithoutAPrinterTheWordListIsOfferedAsAPdfWithBoldWordLine
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
     t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
-    click(screen->print_button());
+    ASSERT_TRUE(print_and_wait(screen->print_button(), screen->printer()));
     EXPECT_EQ(title, "Save Word List As PDF");
     EXPECT_EQ(QFileInfo(suggested).fileName(), "Study Words - Random Set Of 20 Words.pdf");
     ASSERT_EQ(t.prompt.asked.size(), 3u);
@@ -308,7 +309,7 @@ TEST_F(StudyWordsTest, WithoutAPrinterTheWordListIsOfferedAsAPdfWithBoldWordLine
 TEST_F(StudyWordsTest, AJobThePrinterRefusesIsToldAndOfferedAsAPdf)
 {
     StudyWordsScreen* screen = open(6);
-    t.printers.printer = QStringLiteral("Office");
+    t.printers->set_printer(QStringLiteral("Office"));
     const QString pdf = t.path(QStringLiteral("list6.pdf"));
     screen->printer().set_ask_pdf_path([&](QWidget*, const QString&, const QString&) { return pdf; });
     const QString refused =
@@ -316,21 +317,21 @@ TEST_F(StudyWordsTest, AJobThePrinterRefusesIsToldAndOfferedAsAPdf)
     const QString offer = QStringLiteral("Would you like to save it as a PDF file instead?");
     const QString reason = QStringLiteral("Destination \"Office\" is not accepting jobs. (Out of paper)");
 
-    t.printers.answer = {false, reason};
+    t.printers->answer = {PrintQueue::Outcome::Answer::refused, reason};
     t.prompt.answers = {QMessageBox::Yes, QMessageBox::Ok};
-    click(screen->print_button());
-    ASSERT_EQ(t.printers.sent.size(), 1u);
+    ASSERT_TRUE(print_and_wait(screen->print_button(), screen->printer()));
+    ASSERT_EQ(t.printers->sent.size(), 1u);
     ASSERT_EQ(t.prompt.asked.size(), 2u);
     EXPECT_EQ(t.prompt.asked[0].icon, QMessageBox::Warning);
     EXPECT_EQ(t.prompt.asked[0].text, refused + "The printer's answer: " + reason + "\n\n" + offer);
     EXPECT_EQ(t.prompt.asked[0].buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(t.prompt.asked[1].text, "The word list was saved as " + QDir::toNativeSeparators(pdf) + ".");
-    EXPECT_EQ(pdf_lines(pdf), pdf_lines_of(t.printers.sent[0].pdf));
+    EXPECT_EQ(pdf_lines(pdf), pdf_lines_of(t.printers->sent[0].pdf));
     EXPECT_EQ(pdf_lines(pdf).size(), 40);
 
-    t.printers.answer = {false, QString()};
+    t.printers->answer = {PrintQueue::Outcome::Answer::refused, QString()};
     t.prompt.answers = {QMessageBox::No};
-    click(screen->print_button());
+    ASSERT_TRUE(print_and_wait(screen->print_button(), screen->printer()));
     ASSERT_EQ(t.prompt.asked.size(), 3u);
     EXPECT_EQ(t.prompt.asked[2].text, refused + offer);
 }

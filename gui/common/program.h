@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class CuePlayer;
 class PlayerPrompt;
 class PrintQueue;
@@ -18,6 +20,8 @@ struct Program {
     RandomSource* random = nullptr;
     CuePlayer* cues = nullptr;
     PlayerPrompt* prompt = nullptr;
-    PrintQueue* printers = nullptr;  // none: no printer is set up
+    // Shared with the print calls under way, which may outlive a screen. None:
+    // no printer is set up.
+    std::shared_ptr<PrintQueue> printers;
     ScreenSwitcher* screens = nullptr;
 };

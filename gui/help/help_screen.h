@@ -28,6 +28,8 @@ public:
     // file name (empty: he cancelled). Tests give a path without a dialog.
     using AskPdfPath = std::function<QString(QWidget* parent, const QString& suggested)>;
     void set_ask_pdf_path(AskPdfPath ask);
+    // The printing piece, for tests to see when a job is done.
+    TextPrinter& printer() { return printer_; }
 
     // Prints the shown topic (the Print button).
     void print_topic();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 // Records every cue instead of playing it.
@@ -47,8 +48,10 @@ public:
     std::vector<Asked> asked;
 };
 
-// A print system with one printer, or none while `printer` is empty, that
-// answers every job with `answer` and keeps a copy of each job it is sent.
+// A print system that gives `destination` as the default printer (no printer
+// unless a test sets one up), answers every job with `answer` and keeps each
+// job it is sent. Its calls come from a print thread; a test reads what it
+// kept once the printer is done.
 class FakePrintQueue : public PrintQueue {
 public:
     struct Sent {
@@ -57,16 +60,17 @@ public:
         QByteArray pdf;
     };
 
-    QString default_printer() override { return printer; }
-    Outcome send_pdf(const QString& to, const QString& pdf_path, const QString& job_name) override
+    void set_printer(const QString& name) { destination = {Destination::Found::printer, name, QPageLayout()}; }
+
+    Destination default_printer() override { return destination; }
+    Outcome send_pdf(const QString& to, const QByteArray& pdf, const QString& job_name) override
     {
-        QFile file(pdf_path);
-        sent.push_back({to, job_name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()});
+        sent.push_back({to, job_name, pdf});
         return answer;
     }
 
-    QString printer;
-    Outcome answer{true, QString()};
+    Destination destination;
+    Outcome answer;
     std::vector<Sent> sent;
 };
 
@@ -97,7 +101,7 @@ struct TestProgram {
         program.random = &random;
         program.cues = &cues;
         program.prompt = &prompt;
-        program.printers = &printers;
+        program.printers = printers;
         program.state.sound_on = true;
     }
     QString path(const QString& file) const { return folder.filePath(file); }
@@ -106,6 +110,6 @@ struct TestProgram {
     ScriptedRandom random{{0.0}};
     RecordingCuePlayer cues;
     ScriptedPrompt prompt;
-    FakePrintQueue printers;  // no printer unless a test sets one up
+    std::shared_ptr<FakePrintQueue> printers = std::make_shared<FakePrintQueue>();
     Program program;
 };

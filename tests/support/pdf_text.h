@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QProcess>
+#include <QRectF>
+#include <QSizeF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -49,4 +52,31 @@ inline QStringList pdf_fonts(const QString& pdf_path)
         if (!rows[i].trimmed().isEmpty())
             fonts << rows[i].section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
     return fonts;
+}
+
+// The pages of a PDF as pdftotext -bbox sees them: each page's size and the
+// box of each word on it, in points from the top left corner.
+struct PdfPage {
+    QSizeF size;
+    QList<QRectF> words;
+};
+
+inline QList<PdfPage> pdf_pages_with_word_boxes(const QString& pdf_path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf_path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        return {};
+    static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"));
+    QList<PdfPage> pages;
+    for (const QString& line : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (const auto found = page.match(line); found.hasMatch())
+            pages.append({QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble()), {}});
+        else if (const auto box = word.match(line); box.hasMatch() && !pages.isEmpty())
+            pages.last().words.append(QRectF(QPointF(box.captured(1).toDouble(), box.captured(2).toDouble()),
+                                             QPointF(box.captured(3).toDouble(), box.captured(4).toDouble())));
+    }
+    return pages;
 }

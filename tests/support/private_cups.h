@@ -18,7 +18,7 @@
 #include <sys/prctl.h>
 
 // A CUPS scheduler of the test's own, for printing against a real print queue:
-// its own folders and socket in a fresh temporary folder, and raw queues whose
+// its own folders and socket in a fresh temporary folder, and queues whose
 // backend keeps each job as a file. While it runs, this process and the tools
 // it starts (lpadmin, cupsreject) reach it through CUPS_SERVER; the machine's
 // own scheduler, if there is one, is never touched. The destructor stops it.
@@ -35,14 +35,17 @@ public:
     const QString& problem() const { return problem_; }
 
     // Adds a queue that takes every job and keeps it; the default makes it
-    // the printer that programs print on.
-    bool add_queue(const QString& name, bool as_default)
+    // the printer that programs print on. `settings` go to lpadmin as they
+    // are: a driver file (-P file.ppd), a default paper (-o media-default=...),
+    // or the policy that asks for a password (-o printer-op-policy=password).
+    bool add_queue(const QString& name, bool as_default, const QStringList& settings = {})
     {
         const QString jobs = QDir(folder_.path()).filePath(QStringLiteral("jobs/") + name);
         if (!QDir().mkpath(jobs))
             return fail(QStringLiteral("cannot make ") + jobs);
-        if (!run(lpadmin_, {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                            QStringLiteral("keepjob:") + jobs}))
+        if (!run(lpadmin_, QStringList{QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                                       QStringLiteral("keepjob:") + jobs}
+                               + settings))
             return false;
         if (!as_default)
             return true;
@@ -169,7 +172,9 @@ private:
             + "StateDir " + path(QStringLiteral("state")).toUtf8() + "\n"
             + "AccessLog " + path(QStringLiteral("log/access_log")).toUtf8() + "\n"
             + "ErrorLog " + path(QStringLiteral("log/error_log")).toUtf8() + "\n"
-            + "PageLog " + path(QStringLiteral("log/page_log")).toUtf8() + "\n";
+            + "PageLog " + path(QStringLiteral("log/page_log")).toUtf8() + "\n"
+            // No one is known by his process alone, so the password policy asks.
+            + "PeerCred Off\n";
         // Anyone on this socket may do anything: it lives in a folder only we can enter.
         const QByteArray cupsd_conf = "Listen " + path(QStringLiteral("cups.sock")).toUtf8() + "\n"
             "LogLevel info\n"
@@ -177,7 +182,14 @@ private:
             "WebInterface No\n"
             "DefaultAuthType None\n"
             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
+            "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
+            // Jobs for a queue under this policy need the password of a user no one knows.
+            "<Policy password>\n"
+            "  <Limit Create-Job Print-Job Print-URI Validate-Job>\n"
+            "    AuthType Basic\n    Require user quizzora-nobody\n    Order deny,allow\n"
+            "  </Limit>\n"
+            "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+            "</Policy>\n";
         return write(path(QStringLiteral("bin/backend/keepjob")), backend,
                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
                && write(path(QStringLiteral("conf/cups-files.conf")), files_conf)
