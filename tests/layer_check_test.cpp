@@ -69,10 +69,23 @@ ToolRun run(const QString& program, const QStringList& arguments)
             process.readAll().toStdString()};
 }
 
+// Every file under the folder whose name matches one of the filters, relative
+// to the folder and sorted.
+QStringList files_under(const QString& folder, const QStringList& filters)
+{
+    QStringList found;
+    for (QDirIterator it(folder, filters, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
 // A source tree and a Ninja build folder beside it. Core sources build into one
 // library with Qt Core's include folders, the rest into another with Qt
 // Widgets' too; generated sources (written into the build folder under
-// generated/core/ or generated/ui/) into the library their folder names.
+// generated/core/ or generated/ui/) into the library their folder names. As in
+// the program's build, each header of the tree is also compiled alone, from
+// header_compiles/<its path>.cpp in the build folder, with its library's flags.
 class PlantedBuild {
 public:
     QString tree() const { return folder_.filePath(QStringLiteral("tree")); }
@@ -83,6 +96,11 @@ public:
         if (!write_files(tree(), layered_files) || !write_files(tree(), files)
             || !write_files(QDir(build()).filePath(QStringLiteral("generated")), generated)
             || !QDir().mkpath(build()))
+            return false;
+        SourceFiles header_compiles;
+        for (const QString& header : files_under(tree(), {QStringLiteral("*.h")}))
+            header_compiles.push_back({header.toStdString() + ".cpp", "#include \"" + header.toStdString() + "\"\n"});
+        if (!write_files(QDir(build()).filePath(QStringLiteral("header_compiles")), header_compiles))
             return false;
         QFile ninja_file(QDir(build()).filePath(QStringLiteral("build.ninja")));
         return ninja_file.open(QIODevice::WriteOnly) && ninja_file.write(ninja_rules(with_depfiles)) > 0;
@@ -128,11 +146,7 @@ private:
         const auto add_sources = [&](const QString& top, const QString& object_prefix) {
             const QStringList filters = {QStringLiteral("*.cpp"), QStringLiteral("*.cc"), QStringLiteral("*.cxx"),
                                          QStringLiteral("*.C")};
-            QStringList sources;
-            for (QDirIterator it(top, filters, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-                sources << QDir(top).relativeFilePath(it.next());
-            sources.sort();
-            for (const QString& source : sources) {
+            for (const QString& source : files_under(top, filters)) {
                 const bool core = source.startsWith(QLatin1String("core/"));
                 const QString object = object_prefix + source + QStringLiteral(".o");
                 rules += QStringLiteral("build %1: preprocess %2\n  qt =%3\n")
@@ -142,6 +156,7 @@ private:
         };
         add_sources(tree(), QStringLiteral("objects/"));
         add_sources(QDir(build()).filePath(QStringLiteral("generated")), QStringLiteral("objects/generated/"));
+        add_sources(QDir(build()).filePath(QStringLiteral("header_compiles")), QStringLiteral("objects/headers/"));
         rules += QStringLiteral("build core.a: archive %1\n").arg(core_objects.join(QLatin1Char(' ')));
         rules += QStringLiteral("build ui.a: archive %1\n").arg(screen_objects.join(QLatin1Char(' ')));
         return rules.toUtf8();
@@ -270,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {{"core/moc_board.cpp", "#include \"gui/common/program.h\"\n"}},
                   {"/generated/core/moc_board.cpp: reads gui/common/program.h, from a folder that is not below "
-                   "core/support"}}),
+                   "core/game"}}),
     [](const auto& info) { return info.param.name; });
 
 // A core source that reads gui/common through a file it includes, whatever that
@@ -303,6 +318,31 @@ std::vector<LayerCase> odd_ending_cases()
 INSTANTIATE_TEST_SUITE_P(OddEndings, LayerCheck, ::testing::ValuesIn(odd_ending_cases()),
                          [](const auto& info) { return info.param.name; });
 
+// A header that only a higher folder's sources read is judged by its own
+// folder's rules all the same.
+INSTANTIATE_TEST_SUITE_P(
+    HeadersReadOnlyFromAbove, LayerCheck,
+    ::testing::Values(
+        LayerCase{"CoreHeaderClimbs",
+                  {{"core/players/marks_view.h", "#pragma once\n#include \"gui/common/program.h\"\n"},
+                   {"gui/help/help_screen.cpp", "#include \"core/players/marks_view.h\"\n"}},
+                  {},
+                  {"core/players/marks_view.h: reads gui/common/program.h, from a folder that is not below "
+                   "core/players"}},
+        LayerCase{"CoreHeaderReadsWidgets",
+                  {{"core/game/board_view.h", "#pragma once\n#include <QtWidgets/QWidget>\n"},
+                   {"gui/help/help_screen.cpp", "#include \"core/game/board_view.h\"\n"}},
+                  {},
+                  {"core/game/board_view.h: reads /", "/QtWidgets/QWidget" + not_core_or_standard}},
+        LayerCase{"ScreensHeaderClimbs",
+                  {{"gui/common/level_hint.h", "#pragma once\n#include \"gui/levels/level_screen.h\"\n"},
+                   {"gui/levels/level_screen.h", "#pragma once\n"},
+                   {"gui/levels/level_screen.cpp", "#include \"gui/common/level_hint.h\"\n"}},
+                  {},
+                  {"gui/common/level_hint.h: reads gui/levels/level_screen.h, from a folder that is not below "
+                   "gui/common"}}),
+    [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(
     AllowedReads, LayerCheck,
     ::testing::Values(
@@ -319,6 +359,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"gui/help/help_screen.cpp",
                     "#include <QWidget>\n#include <QtPrintSupport/QPrinter>\n#include <cups/cups.h>\n"
                     "#include <gui/common/program.h>\n#include \"core/game/level_rules.h\"\n"}},
+                  {},
+                  {}},
+        LayerCase{"CoreHeaderOnlyTheScreensRead",
+                  {{"core/game/board_view.h",
+                    "#pragma once\n#include \"core/players/player_files.h\"\n#include <QString>\n#include <vector>\n"},
+                   {"gui/help/help_screen.cpp", "#include \"core/game/board_view.h\"\n"}},
                   {},
                   {}},
         LayerCase{"IncludesTheCompilerNeverReads",
@@ -373,7 +419,21 @@ INSTANTIATE_TEST_SUITE_P(
                              && header.setFileTime(QDateTime::currentDateTime().addSecs(3600),
                                                    QFileDevice::FileModificationTime);
                   },
-                  "core/support/save_file.cpp: its object is older than core/support/save_file.h"}),
+                  "core/support/save_file.cpp: its object is older than core/support/save_file.h"},
+        SetUpCase{"HeaderNotCompiledAlone",
+                  [](PlantedBuild& p) {
+                      return p.plant({}) && write_files(p.tree(), {{"core/game/board_view.h", "#pragma once\n"}})
+                             && p.build_it().exit_code == 0;
+                  },
+                  "core/game/board_view.h: not compiled on its own"},
+        SetUpCase{"HeaderCompileThatDoesNotReadItsHeader",
+                  [](PlantedBuild& p) {
+                      return p.plant({})
+                             && write_files(QDir(p.build()).filePath(QStringLiteral("header_compiles")),
+                                            {{"core/support/save_file.h.cpp", "#include <QString>\n"}})
+                             && p.build_it().exit_code == 0;
+                  },
+                  "core/support/save_file.h: its own object"}),
     [](const auto& info) { return info.param.name; });
 
 // Without a Qt Core folder the check could tell no Qt Core header from any other.

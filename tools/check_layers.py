@@ -25,6 +25,15 @@ The rules, for every header an object read:
   source the build generated belongs to the target it is linked into: it is
   judged as a file of the highest folder among that target's own sources.
 
+Headers are judged on their own too, so that a header no source of its folder
+includes (a core header only the screens include) still keeps its folder's
+rules: the build compiles every header of the layered folders alone, from a
+source of its own, HEADER_COMPILES/<the header's path in the tree>.cpp in the
+build folder, with the flags of the header's library (CMakeLists.txt,
+quizzora_compile_headers_alone). Such an object is judged as if it were a
+source in the header's folder. The check fails, rather than passes, when a
+header of the tree has no such object or when its object did not read it.
+
 A fault names the source, the header and, where the compiler can tell, the
 files it was included through. Where one foreign header pulls in others, only
 the first is reported.
@@ -92,6 +101,11 @@ STANDARD_HEADERS = """
 # Headers that refuse to be read unless the compiler is asked for their feature.
 HEADER_CONDITIONS = {"coroutine": "defined(__cpp_impl_coroutine)"}
 
+# Where the build folder holds the sources that compile one header each, and
+# the endings of the headers it compiles so.
+HEADER_COMPILES = "header_compiles"
+HEADER_ENDINGS = (".h", ".hh", ".hpp", ".hxx")
+
 # Object files, as the build names them.
 OBJECT_SUFFIXES = (".o", ".obj")
 # Compiler options that name an output, with the word that follows them.
@@ -149,6 +163,24 @@ class Tree:
         if self.generated(path) or not under(real, self.root):
             return None
         return os.path.relpath(real, self.root).replace(os.sep, "/")
+
+    def compiled_header(self, source):
+        """The header a source of HEADER_COMPILES compiles, as a path relative
+        to the source root; None for any other source."""
+        compiles = os.path.join(self.build, HEADER_COMPILES)
+        real = self.real(source)
+        if not (under(real, compiles) and real.endswith(".cpp")):
+            return None
+        return os.path.relpath(real[:-len(".cpp")], compiles).replace(os.sep, "/")
+
+    def headers(self, tops):
+        """Every header of the given top folders, relative to the source root."""
+        found = []
+        for top in tops:
+            for folder, _, files in os.walk(os.path.join(self.root, top)):
+                found += [os.path.relpath(os.path.join(folder, f), self.root).replace(os.sep, "/")
+                          for f in files if f.endswith(HEADER_ENDINGS)]
+        return sorted(found)
 
     def shown(self, path):
         relative = self.project_file(path)
@@ -270,14 +302,25 @@ def parse_outputs(text):
 
 
 class Object:
+    """An object of the build, and the file of the tree it is judged as: its
+    source, or for a header compiled alone, that header."""
+
     def __init__(self, entry, tree):
         self.entry = entry
         self.output = entry["output"]
         self.source = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
-        self.shown_source = tree.shown(self.source)
-        self.generated = tree.generated(self.source)
-        relative = tree.project_file(self.source)
-        self.folder = posix_folder(relative) if relative else None
+        self.header = tree.compiled_header(self.source)
+        if self.header is not None:
+            self.judged_as = os.path.join(tree.root, self.header)
+            self.shown_source = self.header
+            self.generated = False
+            self.folder = posix_folder(self.header)
+        else:
+            self.judged_as = self.source
+            self.shown_source = tree.shown(self.source)
+            self.generated = tree.generated(self.source)
+            relative = tree.project_file(self.source)
+            self.folder = posix_folder(relative) if relative else None
 
 
 def posix_folder(relative):
@@ -326,6 +369,10 @@ class Check:
             folders = [f for place in outputs.get(o.output, []) for f in folders_of.get(place, [])]
             o.folder = max(folders, key=RANK.get) if folders else None
 
+    def uncompiled_headers(self, objects):
+        compiled = {o.header for o in objects if o.header is not None}
+        return [h for h in self.tree.headers(sorted(LAYERED_TOPS)) if h not in compiled]
+
     def unjudgeable(self, objects, deps):
         """Objects the dependency data cannot vouch for."""
         problems = []
@@ -336,6 +383,8 @@ class Check:
                 problems.append(f"{o.shown_source}: no dependency data for its object {o.output}")
             elif built is None:
                 problems.append(f"{o.shown_source}: its object {o.output} is missing")
+            elif o.header is not None and self.tree.real(o.judged_as) not in {self.tree.real(p) for p in read}:
+                problems.append(f"{o.shown_source}: its own object {o.output} did not read it")
             else:
                 gone = next((p for p in read if self.mtime(p) is None), None)
                 newer = next((p for p in read if (self.mtime(p) or 0) > built), None)
@@ -369,7 +418,7 @@ class Check:
     def judge(self, o, read, std):
         if o.folder not in RANK:
             return [f"{o.shown_source}: folder {o.folder} has no place in tools/check_layers.py"]
-        own_source = self.tree.real(o.source)
+        own_source = self.tree.real(o.judged_as)
         faulty = {}
         for header in read:
             real = self.tree.real(header)
@@ -382,10 +431,10 @@ class Check:
         chains = include_chains(o.entry, self.tree) or {}
         faults = []
         for header, reason in faulty.items():
-            chain = chains.get(header)
-            if chain and any(step in faulty for step in chain):
+            chain = [step for step in chains.get(header) or [] if step != own_source]
+            if any(step in faulty for step in chain):
                 continue  # reported as the header that brought it in
-            via = [self.tree.shown(step) for step in chain or []]
+            via = [self.tree.shown(step) for step in chain]
             through = f" via {' > '.join(via)}" if via else ""
             faults.append(f"{o.shown_source}: reads {self.tree.shown(header)}{through}, {reason}")
         return faults
@@ -396,6 +445,11 @@ class Check:
             raise CannotJudge(f"no object built from {', '.join(sorted(LAYERED_TOPS))} in {self.build}; build first")
         self.place_generated(objects)
         objects = [o for o in objects if o.folder is not None]
+        uncompiled = self.uncompiled_headers(objects)
+        if uncompiled:
+            raise CannotJudge("the build does not compile every header on its own; list each among the sources "
+                              "in its folder's CMakeLists.txt:\n"
+                              + "\n".join(f"{header}: not compiled on its own" for header in uncompiled))
         deps = parse_deps(ninja_tool(self.ninja, self.build, "deps"), self.build)
         problems = self.unjudgeable(objects, deps)
         if problems:
