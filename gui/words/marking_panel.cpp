@@ -64,7 +64,6 @@ MarkingPanel::MarkingPanel(QWidget* screen_area, Instructions kind) : QObject(sc
         box->setFont(comic_sans(9.75));
         box->setGeometry(box_place(i));
         set_text_colour(box, white);
-        show_keyboard_focus(box);
         connect(box, &QCheckBox::clicked, this, [this, i] { emit box_clicked(i); });
         check_boxes_[static_cast<size_t>(i)] = box;
     }
