@@ -1,5 +1,5 @@
-// The keyboard on every screen: where the focus is can be seen, and the
-// keyboard goes with the window the player is using.
+// The keyboard on every screen: where the focus is can be seen, Space or
+// Enter chooses, and a click anywhere in an option's box chooses it.
 #include "app/screen_registry.h"
 #include "gui/common/focus_box.h"
 #include "gui/common/focus_mark.h"
@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -279,10 +280,79 @@ TEST_F(KeyboardUse, AClosedWindowGivesTheKeyboardBackToTheScreenBehindIt)
     }
 }
 
+// ---- A click anywhere in the box ----------------------------------------------
+
+// Each case opens a screen and gives the option or box to click and whether
+// the click has been taken.
+struct BoxCase {
+    const char* name;
+    std::function<std::pair<QAbstractButton*, std::function<bool()>>(KeyboardUse&)> open;
+};
+void PrintTo(const BoxCase& box_case, std::ostream* out) { *out << box_case.name; }
+
+class WholeBox : public KeyboardUse, public ::testing::WithParamInterface<BoxCase> {};
+
+// Whether Qt's own option button or check box would take a click at `at`:
+// only on its dot or box and its caption.
+bool on_dot_or_caption(const QAbstractButton* button, QPoint at)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const auto element = qobject_cast<const QCheckBox*>(button) ? QStyle::SE_CheckBoxClickRect
+                                                                : QStyle::SE_RadioButtonClickRect;
+    return button->style()->subElementRect(element, &option, button).contains(at);
+}
+
+// These answer a click at the far right of their box too, clear of the caption.
+TEST_P(WholeBox, AClickAtTheFarRightOfTheBoxChooses)
+{
+    const auto [button, taken] = GetParam().open(*this);
+    ASSERT_NE(button, nullptr);
+    const QPoint far_right(button->width() - 2, button->height() / 2);
+    ASSERT_FALSE(on_dot_or_caption(button, far_right)) << button->text().toStdString();
+    ASSERT_FALSE(taken());
+    QTest::mouseClick(button, Qt::LeftButton, {}, far_right);
+    EXPECT_TRUE(taken());
+}
+
+std::pair<QAbstractButton*, std::function<bool()>> answer_option(KeyboardUse& use, int level, int option)
+{
+    auto* screen = use.open_level<LevelScreen>(level);
+    auto* options = screen->findChild<AnswerOptions*>();
+    return {options->button(option), [screen] { return !screen->cycle()->waits_for_answer(); }};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsAndBoxes, WholeBox,
+    ::testing::Values(
+        BoxCase{"WelcomeLevel",
+                [](KeyboardUse& use) -> std::pair<QAbstractButton*, std::function<bool()>> {
+                    use.t.program.state.current_level = 0;
+                    auto* welcome = new WelcomeScreen(use.t.program);
+                    return {welcome->level_option(1), [&use] { return use.t.program.state.current_level == 1; }};
+                }},
+        BoxCase{"LevelOneAnswer", [](KeyboardUse& use) { return answer_option(use, 1, 4); }},
+        BoxCase{"LevelTwoLeftColumn", [](KeyboardUse& use) { return answer_option(use, 2, 1); }},
+        BoxCase{"LevelTwoRightColumn", [](KeyboardUse& use) { return answer_option(use, 2, 4); }},
+        BoxCase{"MarkingBox",
+                [](KeyboardUse&) -> std::pair<QAbstractButton*, std::function<bool()>> {
+                    auto* screen = new QWidget;
+                    screen->resize(640, 400);
+                    auto* panel = new MarkingPanel(screen, MarkingPanel::Instructions::quiz);
+                    panel->place();
+                    panel->fill_box(0, 1, QStringLiteral("apt"), false);
+                    panel->show();
+                    screen->show();
+                    QCheckBox* box = panel->vocab_checkbox(0);
+                    return {box, [box] { return box->isChecked(); }};
+                }}),
+    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
 // ---- Enter and Return on a focused button ------------------------------------
 
 // Outside a dialog Qt's buttons answer Space only; on every screen Enter and
-// Return click the focused button too.
+// Return click the focused button too, and choose the focused option.
 class EnterOnAFocusedButton : public KeyboardUse, public ::testing::WithParamInterface<Qt::Key> {
 protected:
     EnterOnAFocusedButton()
@@ -322,19 +392,18 @@ TEST_P(EnterOnAFocusedButton, EndsTheProgramOnGoodbyeExit)
     EXPECT_EQ(exit_code, 0);
 }
 
-TEST_P(EnterOnAFocusedButton, ContinuesALevelGameButChoosesNoOption)
+TEST_P(EnterOnAFocusedButton, AnswersWithTheFocusedOptionAndContinuesALevelGame)
 {
     auto* level = open_level<LevelOneScreen>(1);
     make_active(level);
     ASSERT_EQ(level->cycle()->question_number(), 1);
 
-    // Enter on an option chooses nothing: only a focused push button is clicked.
     QRadioButton* option = level->options()->button(1);
     option->setFocus(Qt::TabFocusReason);
     QTest::keyClick(option, GetParam());
-    ASSERT_FALSE(level->continue_button()->isVisible());
+    ASSERT_TRUE(level->continue_button()->isVisible());
+    EXPECT_EQ(level->options()->cross()->y(), option->y() - 8);  // the X beside the picked option
 
-    click(option);
     ASSERT_TRUE(level->continue_button()->hasFocus());
     QTest::keyClick(level->continue_button(), GetParam());
     EXPECT_EQ(level->cycle()->question_number(), 2);

@@ -194,12 +194,15 @@ TEST_F(WelcomeScreenTest, LevelsFourAndFiveNeedTenMarkedWordsOnTheMarkedWords)
     EXPECT_TRUE(t.prompt.asked.empty());
 }
 
+// A click anywhere in an option's box counts: on its dot, or far to the right
+// of its caption.
 TEST_F(WelcomeScreenTest, ClickingAnOptionOpensItsLevelWithoutTheGoodbyeScreen)
 {
-    for (int level : {0, 3, 5}) {
+    for (const auto& [level, at_dot] : {std::pair{0, true}, {3, false}, {5, false}}) {
         QPointer<WelcomeScreen> welcome = make();
         QRadioButton* option = welcome->level_option(level);
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        const int x = at_dot ? 8 : option->width() - 2;
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(x, option->height() / 2));
         EXPECT_EQ(t.program.state.current_level, level);
         EXPECT_TRUE(t.program.state.switching_screens);
         EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
@@ -208,6 +211,9 @@ TEST_F(WelcomeScreenTest, ClickingAnOptionOpensItsLevelWithoutTheGoodbyeScreen)
     }
 }
 
+// Tab brings the focus to the options and the arrow keys move it among the
+// enabled ones, choosing nothing; Space, Return or Enter opens the level of
+// the focused option.
 TEST_F(WelcomeScreenTest, TabReachesTheOptionsWithoutChoosingAndAnArrowKeyChooses)
 {
     t.program.state.current_level = 0;

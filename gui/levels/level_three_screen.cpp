@@ -2,6 +2,7 @@
 
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
+#include "gui/common/whole_box_buttons.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -75,7 +76,7 @@ LevelThreeScreen::LevelThreeScreen(Program& program)
 
     grades_ = new QButtonGroup(this);
     for (int g = flip_card_grades::lowest; g <= flip_card_grades::highest; ++g) {
-        auto* option = new QRadioButton(grade_caption(g), screen);
+        auto* option = new WholeBoxOption(grade_caption(g), screen);
         option->setObjectName(QStringLiteral("grade_option_%1").arg(g));
         option->setFont(comic_sans(9.75, true));
         option->setGeometry(48, 120 + 24 * g, grade_widths[static_cast<size_t>(g)], 23);

@@ -7,6 +7,7 @@
 #include "gui/common/player_prompt.h"
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
+#include "gui/common/whole_box_buttons.h"
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
 
@@ -65,7 +66,7 @@ void WelcomeScreen::build_controls(QWidget* body)
     options_ = new QButtonGroup(this);
     options_->setExclusive(true);
     for (int option = 0; option < option_count; ++option) {
-        auto* button = new QRadioButton(option_caption(option), body);
+        auto* button = new WholeBoxOption(option_caption(option), body);
         button->setObjectName(QStringLiteral("level_option_%1").arg(option));
         button->setGeometry(twips_rect(1650, 1245 + 480 * option, 6015, 375));
         button->setFont(comic_sans(12));

@@ -1,6 +1,7 @@
 #include "gui/words/marking_panel.h"
 
 #include "gui/common/screen_look.h"
+#include "gui/common/whole_box_buttons.h"
 
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
@@ -59,7 +60,7 @@ MarkingPanel::MarkingPanel(QWidget* screen_area, Instructions kind) : QObject(sc
     box_container_->hide();
 
     for (int i = 0; i < box_count; ++i) {
-        auto* box = new QCheckBox(QStringLiteral("vocabularyword"), box_container_);
+        auto* box = new WholeBoxCheckBox(QStringLiteral("vocabularyword"), box_container_);
         box->setObjectName(QStringLiteral("vocab_checkbox_%1").arg(i));
         box->setFont(comic_sans(9.75));
         box->setGeometry(box_place(i));
