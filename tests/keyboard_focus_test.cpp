@@ -1,5 +1,6 @@
-// The keyboard on every screen: where the focus is can be seen, Space or
-// Enter chooses, and a click anywhere in an option's box chooses it.
+// The keyboard on every screen: where the focus is can be seen, the arrow keys
+// move it without choosing, Space or Enter chooses, and a click anywhere in an
+// option's box chooses it.
 #include "app/screen_registry.h"
 #include "gui/common/focus_box.h"
 #include "gui/common/focus_mark.h"
@@ -278,6 +279,79 @@ TEST_F(KeyboardUse, AClosedWindowGivesTheKeyboardBackToTheScreenBehindIt)
         EXPECT_EQ(focus_mark::ringed_control(), screen->options()->button(0));
         delete_top_level_windows();
     }
+}
+
+// ---- Arrow keys, Space and Enter ----------------------------------------------
+
+// On an answer the arrow keys move the focus among the options as they stand
+// (Level Two has two columns) and answer nothing; Space, Return or Enter
+// answers with the option the ring shows.
+TEST_F(KeyboardUse, ArrowKeysMoveAmongTheAnswersWithoutAnsweringAndSpaceOrEnterAnswers)
+{
+    struct Case {
+        int level;
+        std::vector<Qt::Key> moves;
+        int focused;
+        Qt::Key answer;
+    };
+    const Case cases[] = {
+        {1, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}, 2, Qt::Key_Space},
+        {1, {Qt::Key_Up, Qt::Key_Down}, 1, Qt::Key_Return},
+        {2, {Qt::Key_Right, Qt::Key_Down}, 4, Qt::Key_Enter},
+        {2, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}, 4, Qt::Key_Space},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << " answer key " << c.answer);
+        auto* screen = open_level<LevelScreen>(c.level);
+        make_active(screen);
+        AnswerOptions* options = screen->findChild<AnswerOptions*>();
+        ASSERT_NE(options, nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), options->button(0));
+        int picked = -1;
+        QObject::connect(options, &AnswerOptions::picked, [&picked](int i) { picked = i; });
+        for (const Qt::Key key : c.moves)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(QApplication::focusWidget(), options->button(c.focused));
+        EXPECT_EQ(focus_mark::ringed_control(), options->button(c.focused));
+        EXPECT_TRUE(screen->cycle()->waits_for_answer());
+        EXPECT_FALSE(screen->continue_button()->isVisible());
+
+        QTest::keyClick(QApplication::focusWidget(), c.answer);
+        EXPECT_EQ(picked, c.focused);
+        EXPECT_FALSE(screen->cycle()->waits_for_answer());
+        EXPECT_EQ(QApplication::focusWidget(), screen->continue_button());
+        delete_top_level_windows();
+    }
+}
+
+// The marking panel's boxes stand in two columns of ten: Up and Down move
+// within a column, Left and Right to the box beside in the other one, and
+// nothing moves past an edge. No arrow key ticks a box; Space does.
+TEST_F(KeyboardUse, ArrowKeysMoveAmongTheMarkingBoxesAsTheyStandWithoutTicking)
+{
+    auto* screen = new QWidget;
+    screen->resize(640, 400);
+    auto* panel = new MarkingPanel(screen, MarkingPanel::Instructions::quiz);
+    panel->place();
+    panel->show();
+    make_active(screen);
+    const struct {
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {{0, Qt::Key_Down, 1},   {9, Qt::Key_Down, 9},   {10, Qt::Key_Up, 10}, {12, Qt::Key_Up, 11},
+                 {3, Qt::Key_Right, 13}, {13, Qt::Key_Left, 3},  {4, Qt::Key_Left, 4}, {19, Qt::Key_Right, 19}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.from << " key " << c.key);
+        panel->vocab_checkbox(c.from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(panel->vocab_checkbox(c.from), c.key);
+        EXPECT_EQ(QApplication::focusWidget(), panel->vocab_checkbox(c.to));
+        for (int i = 0; i < MarkingPanel::box_count; ++i)
+            ASSERT_FALSE(panel->vocab_checkbox(i)->isChecked());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(panel->vocab_checkbox(19)->isChecked());
 }
 
 // ---- A click anywhere in the box ----------------------------------------------

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QListWidget>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,14 @@ inline QByteArray record(const char* name, int level, int subject, int score = 5
 {
     return QByteArray("\"") + name + "\",\"05-04-2026\"," + QByteArray::number(level) + ','
            + QByteArray::number(subject) + ',' + QByteArray::number(score) + "\r\n";
+}
+
+// Clicks the name in `row` of the sign-in screen's roster, as a player does.
+inline void click_name(SignInScreen* form, int row)
+{
+    QListWidget* list = form->player_name_list();
+    ASSERT_NE(list->item(row), nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 template <typename Screen>
