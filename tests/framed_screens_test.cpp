@@ -164,7 +164,8 @@ TEST_P(ReturningPlayer, ResumesOnTheLevelAndSubjectOfHisLastRecord)
     auto* sign_in = new SignInScreen(t.program);
     sign_in->setAttribute(Qt::WA_DeleteOnClose);
     sign_in->show();
-    sign_in->player_name_list()->setCurrentRow(0);
+    QListWidget* roster = sign_in->player_name_list();
+    QTest::mouseClick(roster->viewport(), Qt::LeftButton, {}, roster->visualItemRect(roster->item(0)).center());
 
     auto* screen = qobject_cast<LevelScreen*>(screens.current_screen());
     ASSERT_NE(screen, nullptr);

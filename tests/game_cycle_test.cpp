@@ -234,6 +234,34 @@ TEST(GameCycleTest, RoundsHoldTenPlacesEach)
     }
 }
 
+// The note on a game whose words the bank lacks counts them as a reader
+// expects: a game of one word has "the only word", not "1 of the 1 words".
+TEST(GameCycleTest, MissingWordsNoteAgreesWithItsCounts)
+{
+    const struct {
+        int missing, words;
+        const char* opening;  // empty: no note
+    } cases[] = {
+        {0, 20, ""},
+        {1, 1, "The only word of this game is"},
+        {1, 20, "1 of the 20 words of this game is"},
+        {2, 20, "2 of the 20 words of this game are"},
+        {19, 20, "19 of the 20 words of this game are"},
+        {20, 20, "All 20 words of this game are"},
+        {2, 2, "All 2 words of this game are"},
+        {1, 840, "1 of the 840 words of this game is"},
+    };
+    for (const auto& c : cases) {
+        const QString note = missing_words_note(c.missing, c.words);
+        if (*c.opening == '\0') {
+            EXPECT_TRUE(note.isEmpty()) << c.missing;
+            continue;
+        }
+        EXPECT_EQ(note, QString::fromLatin1(c.opening)
+                            + " missing from the word bank or damaged there, so it cannot be played.");
+    }
+}
+
 // Level Five's rounds are ten questions each; Level Four's rounds are its items.
 TEST(GameCycleTest, KnowsTheRoundOfTheItemOnScreen)
 {

@@ -2,6 +2,7 @@
 // Show Answer, the six grades and their arithmetic, the red words on the
 // marking panel, the record, and no sound.
 #include "gui/levels/level_three_screen.h"
+#include "gui/common/focus_mark.h"
 
 #include "app/screen_registry.h"
 #include "gui/levels/level_two_screen.h"
@@ -138,9 +139,9 @@ TEST_F(LevelThreeTest, WholeGameWithTheKeyboard)
         SCOPED_TRACE(k);
         ASSERT_EQ(focused(), screen->show_answer_button());
         QTest::keyClick(focused(), k % 2 ? Qt::Key_Return : Qt::Key_Space);
-        // The focus rests on grade 0, outlined, without choosing it; Down moves it, Space takes it.
+        // The focus rests on grade 0, ringed, without choosing it; Down moves it, Space takes it.
         ASSERT_EQ(focused(), screen->grade_option(0));
-        EXPECT_TRUE(screen->testAttribute(Qt::WA_KeyboardFocusChange));
+        EXPECT_EQ(focus_mark::ringed_control(), focused());
         const int grade = k % 6;
         for (int step = 0; step < grade; ++step)
             QTest::keyClick(focused(), Qt::Key_Down);

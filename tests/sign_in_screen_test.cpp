@@ -185,8 +185,7 @@ TEST_F(SignIn, ReturningPlayerGetsHisMarks)
     write_file(t.path("lexidrome.txt"), record("Ann Lee", 1, 3));
     set_roster({"Ann Lee"});
     SignInScreen* form = open_sign_in();
-    form->player_name_list()->setFocus();
-    QTest::keyClick(form->player_name_list(), Qt::Key_Down);  // an arrow key signs in at once
+    click_name(form, 0);
 
     EXPECT_EQ(t.program.state.player_name, "Ann Lee");
     EXPECT_EQ(t.program.state.player_first_name, "Ann");
@@ -196,55 +195,39 @@ TEST_F(SignIn, ReturningPlayerGetsHisMarks)
     EXPECT_EQ(shown_target(), ScreenId(1));
 }
 
-TEST_F(SignIn, ArrowKeyMovingTheSelectionSignsInTheNewlySelectedPlayer)
+// The arrow keys only move the highlight, so that a player reaches his own
+// name past the others; Enter or Space signs in the highlighted one.
+TEST_F(SignIn, ArrowKeysMoveTheHighlightAndEnterOrSpaceSignsItIn)
 {
-    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Bob", 2, 5));
+    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Bob", 2, 5) + record("Cy", 3, 1));
     write_file(t.path("Bob.txt"), QByteArray("0\r\n").repeated(840));
-    set_roster({"Ann", "Bob"});
-    SignInScreen* form = open_sign_in();
-    // Put the cursor on Ann without selecting, as moving in by keyboard does.
-    form->player_name_list()->setFocus();
-    form->player_name_list()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-    EXPECT_TRUE(t.program.state.player_name.isEmpty());
+    set_roster({"Ann", "Bob", "Cy"});
+    for (const Qt::Key choose : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(choose);
+        t.program.state.player_name.clear();
+        SignInScreen* form = open_sign_in();
+        QListWidget* list = form->player_name_list();
+        QFocusEvent tabbed_in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(list, &tabbed_in);
+        QTest::keyClick(list, choose);  // nothing highlighted yet: no one signs in
+        EXPECT_TRUE(form->isVisible());
 
-    QTest::keyClick(form->player_name_list(), Qt::Key_Down);
-    EXPECT_EQ(t.program.state.player_name, "Bob");
-    EXPECT_EQ(shown_target(), ScreenId(2));
-}
+        // The first Down highlights the first name; none of the moves signs in.
+        for (const Qt::Key move : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+            QTest::keyClick(list, move);
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().first()->text(), "Bob");
+        EXPECT_TRUE(t.program.state.player_name.isEmpty());
+        EXPECT_EQ(shown_target(), nothing_shown);
 
-TEST_F(SignIn, FirstArrowKeyAfterTabbingIntoTheListSignsInTheFirstName)
-{
-    write_file(t.path("lexidrome.txt"), record("Ann", 1, 3) + record("Bob", 2, 5));
-    write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
-    set_roster({"Ann", "Bob"});
-    SignInScreen* form = open_sign_in();
-    QFocusEvent tabbed_in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(form->player_name_list(), &tabbed_in);
-    EXPECT_TRUE(t.program.state.player_name.isEmpty());
-
-    QTest::keyClick(form->player_name_list(), Qt::Key_Down);
-    EXPECT_EQ(t.program.state.player_name, "Ann");
-    EXPECT_EQ(shown_target(), ScreenId(1));
-}
-
-TEST_F(SignIn, EnterInTheListSignsInTheSelectedPlayerAndDoesNothingWithoutOne)
-{
-    write_file(t.path("lexidrome.txt"), record("Ann", 3, 4));
-    write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
-    set_roster({"Ann"});
-    SignInScreen* form = open_sign_in();
-    form->player_name_list()->setFocus();
-    QTest::keyClick(form->player_name_list(), Qt::Key_Return);
-    EXPECT_TRUE(t.program.state.player_name.isEmpty());
-    EXPECT_TRUE(form->isVisible());
-
-    {
-        const QSignalBlocker quiet(form->player_name_list());  // select without the selection's own sign-in
-        form->player_name_list()->setCurrentRow(0);
+        QTest::keyClick(list, choose);
+        EXPECT_EQ(t.program.state.player_name, "Bob");
+        EXPECT_EQ(shown_target(), ScreenId(2));
+        EXPECT_FALSE(form->isVisible());
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<StandInScreen*>(window))
+                window->hide();
     }
-    QTest::keyClick(form->player_name_list(), Qt::Key_Return);
-    EXPECT_EQ(t.program.state.player_name, "Ann");
-    EXPECT_EQ(shown_target(), ScreenId(3));
 }
 
 TEST_F(SignIn, MissingMarksFileIsToldOnceAndThePlayerGoesOnWithNoMarks)
@@ -253,7 +236,7 @@ TEST_F(SignIn, MissingMarksFileIsToldOnceAndThePlayerGoesOnWithNoMarks)
     set_roster({"Ann"});
     t.program.state.marked_count = 7;
     SignInScreen* form = open_sign_in();
-    form->player_name_list()->setCurrentRow(0);
+    click_name(form, 0);
 
     ASSERT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_FALSE(t.prompt.asked[0].text.isEmpty());
@@ -269,7 +252,7 @@ TEST_F(SignIn, ShortMarksFileIsToldOnceAndWrittenWholeWithTheMarksItHeld)
     write_file(t.path("Ann.txt"), "0\r\n1\r\n2\r\n");
     set_roster({"Ann"});
     SignInScreen* form = open_sign_in();
-    form->player_name_list()->setCurrentRow(0);
+    click_name(form, 0);
 
     EXPECT_EQ(t.prompt.asked.size(), 1u);
     EXPECT_EQ(t.program.state.marked_count, 1);
@@ -282,7 +265,7 @@ TEST_F(SignIn, ReturningPlayerWithNoUsableRecordLandsOnTheWelcomeScreen)
     write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
     set_roster({"Ann"});
     SignInScreen* form = open_sign_in();
-    form->player_name_list()->setCurrentRow(0);
+    click_name(form, 0);
     EXPECT_EQ(shown_target(), ScreenId::welcome());
     EXPECT_EQ(t.program.state.current_level, 1);
     EXPECT_TRUE(t.prompt.asked.empty());  // start-up has told of the damaged record
@@ -294,7 +277,7 @@ TEST_F(SignIn, ResumeOnALevelWithoutAScreenFallsBackToTheWelcomeScreen)
     write_file(t.path("Ann.txt"), QByteArray("0\r\n").repeated(840));
     set_roster({"Ann"});
     SignInScreen* form = open_sign_in();
-    form->player_name_list()->setCurrentRow(0);
+    click_name(form, 0);
     EXPECT_EQ(t.program.state.current_level, 4);
     EXPECT_EQ(shown_target(), ScreenId::welcome());
 }

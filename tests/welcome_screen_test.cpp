@@ -194,12 +194,15 @@ TEST_F(WelcomeScreenTest, LevelsFourAndFiveNeedTenMarkedWordsOnTheMarkedWords)
     EXPECT_TRUE(t.prompt.asked.empty());
 }
 
+// A click anywhere in an option's box counts: on its dot, or far to the right
+// of its caption.
 TEST_F(WelcomeScreenTest, ClickingAnOptionOpensItsLevelWithoutTheGoodbyeScreen)
 {
-    for (int level : {0, 3, 5}) {
+    for (const auto& [level, at_dot] : {std::pair{0, true}, {3, false}, {5, false}}) {
         QPointer<WelcomeScreen> welcome = make();
         QRadioButton* option = welcome->level_option(level);
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        const int x = at_dot ? 8 : option->width() - 2;
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(x, option->height() / 2));
         EXPECT_EQ(t.program.state.current_level, level);
         EXPECT_TRUE(t.program.state.switching_screens);
         EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
@@ -208,42 +211,49 @@ TEST_F(WelcomeScreenTest, ClickingAnOptionOpensItsLevelWithoutTheGoodbyeScreen)
     }
 }
 
-TEST_F(WelcomeScreenTest, TabReachesTheOptionsWithoutChoosingAndAnArrowKeyChooses)
-{
-    t.program.state.current_level = 0;
-    QPointer<WelcomeScreen> welcome = make();
-    welcome->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
-    QTest::keyClick(welcome->focus_box(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), welcome->level_option(0));
-    EXPECT_EQ(shown_window("level_screen_0"), nullptr);
-    EXPECT_FALSE(welcome->level_option(0)->isChecked());
-    QTest::keyClick(welcome->level_option(0), Qt::Key_Down);
-    EXPECT_EQ(t.program.state.current_level, 1);
-    EXPECT_NE(shown_window("level_screen_1"), nullptr);
-    EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
-}
-
-TEST_F(WelcomeScreenTest, ArrowKeysGoRoundTheGroupSkippingDisabledOptions)
+// Tab brings the focus to the options and the arrow keys move it among the
+// enabled ones, choosing nothing; Space, Return or Enter opens the level of
+// the focused option.
+TEST_F(WelcomeScreenTest, TabAndArrowKeysMoveTheFocusOnlyAndSpaceOrEnterChooses)
 {
     struct Case {
         int subject, marked_count, from;
         Qt::Key key;
-        int level;
+        int focused;
+        Qt::Key choose;
     };
     const Case cases[] = {
-        {3, 0, 2, Qt::Key_Up, 1},   {3, 0, 4, Qt::Key_Right, 5}, {3, 0, 5, Qt::Key_Down, 0},
-        {3, 0, 0, Qt::Key_Left, 5}, {-1, 5, 0, Qt::Key_Up, 3},   {-1, 5, 3, Qt::Key_Down, 0},
+        {3, 0, 0, Qt::Key_Down, 1, Qt::Key_Space},  {3, 0, 2, Qt::Key_Up, 1, Qt::Key_Return},
+        {3, 0, 5, Qt::Key_Down, 5, Qt::Key_Enter},  {3, 0, 0, Qt::Key_Up, 0, Qt::Key_Space},
+        {3, 0, 2, Qt::Key_Right, 2, Qt::Key_Space}, {-1, 5, 3, Qt::Key_Down, 3, Qt::Key_Space},
     };
     t.program.state.current_level = 0;
     for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.from << " key " << c.key);
         t.program.state.current_subject = c.subject;
         t.program.state.marked_count = c.marked_count;
+        t.program.state.current_level = 0;
         QPointer<WelcomeScreen> welcome = make();
+        welcome->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+        QTest::keyClick(welcome->focus_box(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), welcome->level_option(0));
+        for (int step = 0; step < c.from; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        ASSERT_EQ(QApplication::focusWidget(), welcome->level_option(c.from));
+
         QTest::keyClick(welcome->level_option(c.from), c.key);
-        EXPECT_EQ(t.program.state.current_level, c.level) << c.from << " " << c.key;
+        ASSERT_TRUE(welcome && welcome->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), welcome->level_option(c.focused));
+        EXPECT_EQ(t.program.state.current_level, 0);
+        for (int level = 0; level < WelcomeScreen::option_count; ++level)
+            EXPECT_FALSE(welcome->level_option(level)->isChecked());
+
+        QTest::keyClick(QApplication::focusWidget(), c.choose);
+        EXPECT_EQ(t.program.state.current_level, c.focused);
+        EXPECT_NE(shown_window(QStringLiteral("level_screen_%1").arg(c.focused)), nullptr);
         EXPECT_TRUE(welcome.isNull() || !welcome->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete_top_level_windows();
     }
 }
 

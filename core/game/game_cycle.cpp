@@ -4,6 +4,7 @@
 #include "core/players/shared_state.h"
 #include "core/support/plain_counts.h"
 #include "core/game/word_sets.h"
+#include "core/words/word_bank.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +88,23 @@ std::optional<SubjectFallback> fallback_for_empty_game(const LevelRules& rules, 
                                      "from the Subject menu at any time.")
                           .arg(fallback.subject);
     return fallback;
+}
+
+int words_missing_from(const WordBank& bank, const GameWords& words)
+{
+    const std::vector<int> asked = words.words_in_game();
+    return static_cast<int>(
+        std::count_if(asked.begin(), asked.end(), [&bank](int word) { return bank.entry(word).empty(); }));
+}
+
+QString missing_words_note(int missing, int word_count)
+{
+    if (missing < 1)
+        return {};
+    QString note = plain_counts::part_of_whole(missing, word_count, QStringLiteral("word"), QStringLiteral("words"));
+    note[0] = note[0].toUpper();
+    return note + QStringLiteral(" of this game ") + plain_counts::is_or_are(missing)
+           + QStringLiteral(" missing from the word bank or damaged there, so it cannot be played.");
 }
 
 }  // namespace game_rules

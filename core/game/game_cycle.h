@@ -48,6 +48,7 @@ private:
 };
 
 class GameWords;
+struct WordBank;
 namespace game_rules {
 // The number of items the cycle runs through for a game on `words`: its
 // questions or cards, or its rounds where rounds are the items.
@@ -67,6 +68,16 @@ struct SubjectFallback {
 // when the game has items.
 std::optional<SubjectFallback> fallback_for_empty_game(const LevelRules& rules, const GameWords& words,
                                                        int marked_count);
+
+// A game whose words the word bank lacks would ask questions that cannot be
+// answered right, so it is not started. How many of its words the bank lacks
+// or holds damaged: every word the game can ask counts, also those of rounds
+// not drawn yet.
+int words_missing_from(const WordBank& bank, const GameWords& words);
+// What the player is told then, for `missing` of the game's `word_count`
+// words: "1 of the 20 words of this game is missing from the word bank or
+// damaged there, so it cannot be played." Empty when none is missing.
+QString missing_words_note(int missing, int word_count);
 }  // namespace game_rules
 
 // The item cycle of one game, one per screen load.

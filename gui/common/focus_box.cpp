@@ -6,6 +6,7 @@ FocusBox::FocusBox(QWidget* parent, const QRect& place) : QLineEdit(parent)
     setFrame(false);
     setGeometry(place);
     setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     QPalette clear = palette();
     clear.setColor(QPalette::Base, Qt::transparent);

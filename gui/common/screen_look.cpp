@@ -1,6 +1,7 @@
 #include "gui/common/screen_look.h"
 
 #include "gui/common/enter_clicks_button.h"
+#include "gui/common/focus_mark.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,15 +12,10 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -57,6 +53,7 @@ void make_window(QWidget* screen, Qt::WindowFlags flags, const QString& caption,
     screen->setWindowTitle(caption);
     screen->setWindowIcon(QIcon(window_icon));
     EnterClicksButton::install(screen);
+    focus_mark::install();
 }
 }  // namespace
 
@@ -195,7 +192,6 @@ void colour_option_button(QWidget* option)
         palette.setColor(QPalette::Disabled, role, button_grey);
     option->setPalette(palette);
     option->setAutoFillBackground(false);
-    show_keyboard_focus(option);
 }
 
 void clear_option_group(QButtonGroup* group)
@@ -205,50 +201,6 @@ void clear_option_group(QButtonGroup* group)
     for (QAbstractButton* option : group->buttons())
         option->setChecked(false);
     group->setExclusive(exclusive);
-}
-
-namespace {
-// The application's style, except that a keyboard focus frame is a solid yellow
-// outline, two pixels wide, around the control's caption.
-class BoardFocusStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element != PE_FrameFocusRect || !(option->state & State_KeyboardFocusChange)) {
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-            return;
-        }
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(QPen(yellow, 1));
-        painter->setBrush(Qt::NoBrush);
-        // Two pixels wide, the inner one where the style's own frame would be.
-        for (const QRect& line : {option->rect, option->rect.adjusted(-1, -1, 1, 1)})
-            painter->drawRect(line.adjusted(0, 0, -1, -1));
-        painter->restore();
-    }
-};
-
-// One style serves every control on every screen; it lives as long as the application.
-QStyle* board_focus_style()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new BoardFocusStyle(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
-    }
-    return style;
-}
-}  // namespace
-
-void show_keyboard_focus(QWidget* control)
-{
-    const QPalette colours = control->palette();
-    control->setStyle(board_focus_style());
-    control->setPalette(colours);
 }
 
 void colour_text_box(QWidget* box, const QColor& text, const QColor& ground)

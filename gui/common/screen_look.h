@@ -43,7 +43,8 @@ constexpr int sign_in_board_frame = 16;
 
 // A main screen: fixed size from twips, fixed single border, no minimise or
 // maximise box, the caption and the window icon. Like every screen's window
-// (make_title_card too), Enter or Return on its focused push button clicks it.
+// (make_title_card too), Enter or Return on its focused push button clicks it,
+// and the control that holds the focus is ringed (gui/common/focus_mark.h).
 void make_main_screen(QWidget* screen, const QString& caption, int width_twips, int height_twips);
 
 // Shows a picture as the screen's background, over a fill colour (teal for most
@@ -67,11 +68,6 @@ void colour_option_button(QWidget* option);
 // Leaves no option of an exclusive group selected (such a group keeps its last
 // selection unless told otherwise for the moment).
 void clear_option_group(QButtonGroup* group);
-
-// Draws the keyboard focus of a control on the board as a yellow outline: the
-// style's own focus frame is next to invisible on teal. Colours and behaviour
-// are otherwise left as they are.
-void show_keyboard_focus(QWidget* control);
 
 // A text box with its own ground colour (teal unless another is given).
 void colour_text_box(QWidget* box, const QColor& text, const QColor& ground = teal);

@@ -7,7 +7,8 @@ struct Program;
 
 // The about box: the title and version on the splash picture, borderless and
 // without a taskbar entry. A click on the box or on its title closes it; a click
-// on the version line does nothing. There is at most one open at a time.
+// on the version line does nothing. It takes the keyboard when it opens, so
+// Escape, Enter or Space closes it too. There is at most one open at a time.
 class AboutBox : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

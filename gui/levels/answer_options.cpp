@@ -1,6 +1,7 @@
 #include "gui/levels/answer_options.h"
 
 #include "gui/common/screen_look.h"
+#include "gui/common/whole_box_buttons.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -34,7 +35,7 @@ AnswerOptions::AnswerOptions(QWidget* screen_area, const Layout& layout) : QObje
 {
     group_ = new QButtonGroup(this);
     for (int i = 0; i < count; ++i) {
-        auto* option = new QRadioButton(screen_area);
+        auto* option = new WholeBoxOption(screen_area);
         option->setObjectName(QStringLiteral("option_button_%1").arg(i));
         option->setFont(layout.font);
         option->setGeometry(layout.option_places[static_cast<size_t>(i)]);

@@ -27,8 +27,9 @@ QLabel* make_cross(QWidget* parent, const QRect& place);
 //
 // After an answer the options are cleared and disabled, so one pick per
 // question counts; set_choices() enables and clears them for the next one.
-// Keyboard: Tab reaches the options, the arrow keys move among them and Space
-// picks, as in any Qt option group.
+// Keyboard: Tab reaches the options, the arrow keys move the focus among them
+// without picking, and Space or Enter picks the focused one; a click anywhere
+// in an option's box picks it.
 class AnswerOptions : public QObject {
     Q_OBJECT
 public:

@@ -3,7 +3,6 @@
 #include "core/players/player_files.h"
 #include "gui/common/player_prompt.h"
 #include "gui/common/program.h"
-#include "core/support/plain_counts.h"
 #include "core/support/random_source.h"
 #include "gui/common/screen_look.h"
 #include "core/sound/sound_cues.h"
@@ -19,21 +18,6 @@
 #include <QPushButton>
 
 using namespace screen_look;
-
-namespace {
-
-// How many words of the game are missing from the word bank or damaged there.
-// Every word the game can ask counts, also those of rounds not drawn yet.
-int words_missing_from(const WordBank& bank, const GameWords& words)
-{
-    int missing = 0;
-    for (const int word : words.words_in_game())
-        if (bank.entry(word).empty())
-            ++missing;
-    return missing;
-}
-
-}  // namespace
 
 LevelScreen::LevelScreen(Program& program, int level, const QString& design_caption, int width_twips,
                          int height_twips)
@@ -111,12 +95,8 @@ void LevelScreen::load()
             return;
     }
     // Words the bank lacks would make empty questions that can't be answered right.
-    if (const int missing = words_missing_from(bank_, words_)) {
-        start_no_game(QStringLiteral("%1 of the %2 words of this game %3 missing from the word bank or "
-                                     "damaged there, so it cannot be played.  ")
-                          .arg(missing)
-                          .arg(words_.question_count())
-                          .arg(plain_counts::is_or_are(missing))
+    if (const int missing = game_rules::words_missing_from(bank_, words_)) {
+        start_no_game(game_rules::missing_words_note(missing, words_.question_count()) + QStringLiteral("  ")
                       + bank_.report());
         return;
     }

@@ -2,9 +2,9 @@
 
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
+#include "gui/common/whole_box_buttons.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,7 +67,6 @@ LevelThreeScreen::LevelThreeScreen(Program& program)
     show_answer_button_ = make_button(screen, QStringLiteral("show_answer_button"), QStringLiteral("Show Answer"),
                                      arial(9.75));
     show_answer_button_->setGeometry(40, 64, 100, 25);
-    show_answer_button_->installEventFilter(this);
     connect(show_answer_button_, &QPushButton::clicked, this, &LevelThreeScreen::show_answer);
 
     score_yourself_label_ = make_label(screen, QStringLiteral("score_yourself_label"),
@@ -77,7 +76,7 @@ LevelThreeScreen::LevelThreeScreen(Program& program)
 
     grades_ = new QButtonGroup(this);
     for (int g = flip_card_grades::lowest; g <= flip_card_grades::highest; ++g) {
-        auto* option = new QRadioButton(grade_caption(g), screen);
+        auto* option = new WholeBoxOption(grade_caption(g), screen);
         option->setObjectName(QStringLiteral("grade_option_%1").arg(g));
         option->setFont(comic_sans(9.75, true));
         option->setGeometry(48, 120 + 24 * g, grade_widths[static_cast<size_t>(g)], 23);
@@ -147,22 +146,9 @@ void LevelThreeScreen::show_answer()
     definition_box_->show();
     score_yourself_label_->show();
     show_grades(true);
-    // The focus rests on the lowest grade without choosing it: the arrow keys
-    // move among the grades and Space takes one. A player on the keyboard sees
-    // where it is at once.
-    grade_options_[0]->setFocus(shown_from_keyboard_ ? Qt::ShortcutFocusReason : Qt::OtherFocusReason);
-}
-
-// Notes whether Show Answer is pressed with a key or with the mouse.
-bool LevelThreeScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == show_answer_button_) {
-        if (event->type() == QEvent::KeyPress)
-            shown_from_keyboard_ = true;
-        else if (event->type() == QEvent::MouseButtonPress)
-            shown_from_keyboard_ = false;
-    }
-    return LevelScreen::eventFilter(watched, event);
+    // The focus rests, ringed, on the lowest grade without choosing it: the
+    // arrow keys move among the grades and Space or Enter takes one.
+    grade_options_[0]->setFocus();
 }
 
 void LevelThreeScreen::grade_clicked(int grade)

@@ -41,7 +41,6 @@ protected:
     void show_item() override;
     void hide_feedback() override;
     void hide_item() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show_grades(bool visible);
@@ -54,5 +53,4 @@ private:
     std::array<QRadioButton*, flip_card_grades::count> grade_options_{};
     QTextEdit* definition_box_ = nullptr;
     QButtonGroup* grades_ = nullptr;
-    bool shown_from_keyboard_ = false;  // Show Answer was last pressed with a key
 };

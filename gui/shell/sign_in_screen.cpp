@@ -37,7 +37,7 @@ public:
 };
 
 // Tabbing into the list leaves no cursor on a name, so that the first arrow
-// key selects (and so signs in) the first name instead of moving past it.
+// key highlights the first name instead of moving past it.
 class RosterList : public QListWidget {
 public:
     using QListWidget::QListWidget;
@@ -115,9 +115,9 @@ SignInScreen::SignInScreen(Program& program, QWidget* parent) : QWidget(parent),
     connect(player_name_textbox_, &QLineEdit::textChanged, ok_button_, [this] { ok_button_->setEnabled(true); });
     connect(player_name_textbox_, &QLineEdit::returnPressed, this, &SignInScreen::sign_in_new_player);
     connect(ok_button_, &QPushButton::clicked, this, &SignInScreen::sign_in_new_player);
-    // A click on a name, and an arrow key that moves the selection, both sign in.
+    // A click on a name signs in; the arrow keys only move the highlight, so
+    // that a player can reach his name past the others.
     connect(player_name_list_, &QListWidget::itemClicked, this, &SignInScreen::sign_in_selected_player);
-    connect(player_name_list_, &QListWidget::itemSelectionChanged, this, &SignInScreen::sign_in_selected_player);
 
     load();
 }
@@ -276,8 +276,8 @@ bool SignInScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == player_name_list_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter with no name selected does nothing.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            // Enter or Space with no name selected does nothing.
             sign_in_selected_player();
             return true;
         }

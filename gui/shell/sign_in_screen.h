@@ -10,8 +10,9 @@ class ScreenId;
 struct Program;
 
 // The sign-in screen. A new player types his name and presses OK or Enter; a
-// returning player picks his name from the sorted list (a click, an arrow key
-// or Enter). A new player goes on to the welcome screen, a returning one
+// returning player picks his name from the sorted list: a click on it, or the
+// arrow keys to move the highlight onto it (which signs no one in) and then
+// Enter or Space. A new player goes on to the welcome screen, a returning one
 // straight to the level and subject of his last score record. Closing the
 // screen before anyone has signed in opens the goodbye screen.
 class SignInScreen : public QWidget {

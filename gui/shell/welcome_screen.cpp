@@ -7,13 +7,13 @@
 #include "gui/common/player_prompt.h"
 #include "gui/common/program.h"
 #include "gui/common/screen_look.h"
+#include "gui/common/whole_box_buttons.h"
 #include "gui/frame/screen_frame.h"
 #include "gui/frame/screen_switcher.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -65,13 +65,12 @@ void WelcomeScreen::build_controls(QWidget* body)
     options_ = new QButtonGroup(this);
     options_->setExclusive(true);
     for (int option = 0; option < option_count; ++option) {
-        auto* button = new QRadioButton(option_caption(option), body);
+        auto* button = new WholeBoxOption(option_caption(option), body);
         button->setObjectName(QStringLiteral("level_option_%1").arg(option));
         button->setGeometry(twips_rect(1650, 1245 + 480 * option, 6015, 375));
         button->setFont(comic_sans(12));
         colour_option_button(button);
         options_->addButton(button, option);
-        button->installEventFilter(this);
         level_options_[option] = button;
     }
     connect(options_, &QButtonGroup::idClicked, this, &WelcomeScreen::choose_level);
@@ -123,42 +122,6 @@ void WelcomeScreen::choose_level(int level)
     options_->setExclusive(false);
     level_options_[level]->setChecked(false);
     options_->setExclusive(true);
-}
-
-// Arrow keys on an option move the choice to the next enabled option (round
-// the group, as Up and Down do in any option group) and count as its click.
-// Tab only brings the focus to the options, choosing nothing.
-bool WelcomeScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(watched, event);
-    const int from = options_->id(qobject_cast<QAbstractButton*>(watched));
-    if (from < 0)
-        return QMainWindow::eventFilter(watched, event);
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        move_choice(from, 1);
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        move_choice(from, -1);
-        return true;
-    default:
-        return QMainWindow::eventFilter(watched, event);
-    }
-}
-
-void WelcomeScreen::move_choice(int from, int step)
-{
-    for (int i = 1; i < option_count; ++i) {
-        QRadioButton* next = level_options_[(from + step * i + option_count) % option_count];
-        if (next->isEnabled()) {
-            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            next->click();
-            return;
-        }
-    }
 }
 
 void WelcomeScreen::closeEvent(QCloseEvent* event)

@@ -17,8 +17,10 @@ struct Program;
 // its central widget, below the bar.
 //
 // No option is selected when it opens and the first focus rests on the tiny
-// box focus_box, so no level is chosen before the player acts. Clicking an option,
-// or moving the choice onto one with the arrow keys, opens that level.
+// box focus_box, so no level is chosen before the player acts. Tab brings the
+// focus to the options and the arrow keys move it among them, choosing
+// nothing; Space or Enter on an option, or a click anywhere in its box, opens
+// that level.
 // Closing it with its close box (rather than by choosing a level) opens the
 // goodbye screen.
 class WelcomeScreen : public QMainWindow {
@@ -40,13 +42,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_controls(QWidget* body);
     void load();
     void choose_level(int level);
-    void move_choice(int from, int step);
 
     Program& program_;
     QLabel* welcome_label_ = nullptr;

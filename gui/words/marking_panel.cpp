@@ -1,11 +1,15 @@
 #include "gui/words/marking_panel.h"
 
 #include "gui/common/screen_look.h"
+#include "gui/common/whole_box_buttons.h"
 
 #include <QCheckBox>
 #include <QGraphicsDropShadowEffect>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
+
+#include <algorithm>
 
 using namespace screen_look;
 
@@ -59,12 +63,12 @@ MarkingPanel::MarkingPanel(QWidget* screen_area, Instructions kind) : QObject(sc
     box_container_->hide();
 
     for (int i = 0; i < box_count; ++i) {
-        auto* box = new QCheckBox(QStringLiteral("vocabularyword"), box_container_);
+        auto* box = new WholeBoxCheckBox(QStringLiteral("vocabularyword"), box_container_);
         box->setObjectName(QStringLiteral("vocab_checkbox_%1").arg(i));
         box->setFont(comic_sans(9.75));
         box->setGeometry(box_place(i));
         set_text_colour(box, white);
-        show_keyboard_focus(box);
+        box->installEventFilter(this);
         connect(box, &QCheckBox::clicked, this, [this, i] { emit box_clicked(i); });
         check_boxes_[static_cast<size_t>(i)] = box;
     }
@@ -117,6 +121,42 @@ void MarkingPanel::show()
     box_container_->show();
     box_container_->raise();
     instructions_label_->raise();
+}
+
+int MarkingPanel::box_beside(int i, int key)
+{
+    constexpr int column = box_count / 2;
+    const int row = i % column;
+    switch (key) {
+    case Qt::Key_Up:
+        return row > 0 ? i - 1 : -1;
+    case Qt::Key_Down:
+        return row < column - 1 ? i + 1 : -1;
+    case Qt::Key_Left:
+        return i >= column ? i - column : -1;
+    case Qt::Key_Right:
+        return i < column ? i + column : -1;
+    default:
+        return -1;
+    }
+}
+
+bool MarkingPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const auto from = std::find(check_boxes_.begin(), check_boxes_.end(), watched);
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (from == check_boxes_.end() || !arrow)
+        return QObject::eventFilter(watched, event);
+    // At the edge of the panel an arrow key goes nowhere.
+    const int to = box_beside(static_cast<int>(from - check_boxes_.begin()), key);
+    if (to >= 0) {
+        const bool back = key == Qt::Key_Up || key == Qt::Key_Left;
+        check_boxes_[static_cast<size_t>(to)]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    }
+    return true;
 }
 
 bool MarkingPanel::is_showing() const { return box_container_->isVisible(); }

@@ -16,6 +16,11 @@ class QWidget;
 // player can mark the words he does not know well enough. Box i belongs to item
 // i + 1 of the game. The two controls are children of the screen's area and
 // stay hidden until show() at the game end.
+//
+// Keyboard: Tab visits every box; the arrow keys move the focus as the boxes
+// stand, Up and Down within a column of ten, Left and Right to the box beside
+// it in the other column, ticking nothing; Space ticks or clears the focused
+// box (a click anywhere in its box does the same).
 class MarkingPanel : public QObject {
     Q_OBJECT
 public:
@@ -54,7 +59,13 @@ signals:
     // A box was clicked (it has toggled already).
     void box_clicked(int i);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The box an arrow key leads to from box i, or -1 where there is none.
+    static int box_beside(int i, int key);
+
     QLabel* instructions_label_ = nullptr;
     QWidget* box_container_ = nullptr;
     std::array<QCheckBox*, box_count> check_boxes_{};

@@ -60,7 +60,8 @@ inline QString shipped_word_bank()
     return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../data/all_vocabulary_a.txt"));
 }
 
-// Option buttons and check boxes react only on their indicator and text.
+// A click on a button, near its left edge: on the dot or box of an option
+// button or check box.
 inline void click(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QListWidget>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,14 @@ inline void PrintTo(ScreenId target, std::ostream* out)
         *out << "the welcome screen";
     else
         *out << "level " << target.level() << "'s screen";
+}
+
+// Clicks the name in `row` of the sign-in screen's roster, as a player does.
+inline void click_name(SignInScreen* form, int row)
+{
+    QListWidget* list = form->player_name_list();
+    ASSERT_NE(list->item(row), nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
 
 template <typename Screen>
