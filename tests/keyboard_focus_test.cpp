@@ -284,6 +284,30 @@ TEST_F(KeyboardUse, AClosedWindowGivesTheKeyboardBackToTheScreenBehindIt)
     }
 }
 
+// A message box hands the keyboard back to the screen it belongs to, even
+// when another window had it last (a note that a screen shows while it opens,
+// before it ever had the keyboard).
+TEST_F(KeyboardUse, AMessageBoxGivesTheKeyboardBackToItsOwnScreen)
+{
+    const ExpectedDialogs a_note_shows;
+    auto* note_owner = open_level<LevelOneScreen>(1);
+    note_owner->show();
+    auto* used_last = new HelpScreen(t.program);
+    used_last->setAttribute(Qt::WA_DeleteOnClose);
+    make_active(used_last);
+
+    auto* note = new QMessageBox(QMessageBox::Information, QStringLiteral("Word Bank"), QStringLiteral("A note."),
+                                 QMessageBox::Ok, note_owner);
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->setWindowModality(Qt::WindowModal);
+    note->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(note));
+    QTest::keyClick(note->focusWidget() ? note->focusWidget() : note, Qt::Key_Return);
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(note_owner));
+    delete_top_level_windows();
+}
+
 // ---- Arrow keys, Space and Enter ----------------------------------------------
 
 // On an answer the arrow keys move the focus among the options as they stand

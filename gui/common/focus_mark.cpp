@@ -141,12 +141,20 @@ private:
     void window_hidden(QWidget* window)
     {
         const int shown_before = windows_shown_;
-        QTimer::singleShot(0, this, [this, closed = QPointer<QWidget>(window), shown_before] {
+        // A message box gives it to its screen, even one that never had the
+        // keyboard (a note shown while the screen opened). Taken now: a
+        // message box is often gone by the time the keyboard is handed on.
+        const QPointer<QWidget> owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        QTimer::singleShot(0, this, [this, closed = QPointer<QWidget>(window), owner, shown_before] {
             if (windows_shown_ != shown_before || QApplication::activeModalWidget())
                 return;
             const QWidget* active = QApplication::activeWindow();
             if (active && active->isVisible() && active != closed)
                 return;
+            if (owner && owner->isVisible()) {
+                owner->activateWindow();
+                return;
+            }
             for (auto it = recent_.crbegin(); it != recent_.crend(); ++it) {
                 if (*it && *it != closed && (*it)->isVisible()) {
                     (*it)->activateWindow();
