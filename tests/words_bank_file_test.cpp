@@ -833,9 +833,10 @@ TEST(WordBankChecks, TellBritishSpellingsFromAmericanOnes)
 }
 
 // The grammar judge of tools/word_bank_order.py: a word fits a blank when it
-// can be the blank's part of speech (in any sense WordNet gives it), agrees
-// with "a" or "an" by its first sound, and makes a real word with the
-// letters after the blank.
+// can be the blank's part of speech as a student knows the word (the part the
+// bank teaches it in, or one that WordNet's tagged texts meet it in, never a
+// rare one that WordNet only lists), agrees with "a" or "an" by its first
+// sound, and makes a real word with the letters after the blank.
 TEST(WordBankChecks, GrammarJudgeTellsWhichWordsFitABlank)
 {
     ASSERT_TRUE(word_net().loaded() && spelling_lists().loaded()) << lexicon_missing;
@@ -845,10 +846,16 @@ TEST(WordBankChecks, GrammarJudgeTellsWhichWordsFitABlank)
         const char* words;
         const char* fitting;
     } cases[] = {
-        {"adj", "It was an _____ day.", "honest|unique|euphoric|onerous|hopeful|unkempt|usual",
-         "honest|onerous|unkempt"},
-        {"adj", "She gave a _____ answer.", "honest|unique|euphoric|onerous|hopeful|unkempt|usual",
+        {"adj", "It was an _____ day.", "honest|unique|euphoric|onerous|hopeful|obstinate|usual",
+         "honest|onerous|obstinate"},
+        {"adj", "She gave a _____ answer.", "honest|unique|euphoric|onerous|hopeful|obstinate|usual",
          "unique|euphoric|hopeful|usual"},
+        // WordNet also lists the verb "obstinate" and the nouns "affluent",
+        // "absurd" and "secular", which no text of its uses; the other part
+        // of advocate, eccentric, exploit, dissent and parody is met there.
+        {"n", "He was an _____ of the old ways.", "advocate|affluent|eccentric|obstinate|absurd|exploit",
+         "advocate|eccentric|exploit"},
+        {"v", "Nobody dared to _____.", "obstinate|dissent|affluent|parody|scoff|secular", "dissent|parody|scoff"},
         {"n", "They waited an _____.", "hour|house|error|union", "hour|error"},
         {"v", "We must _____ the rules.", "abate|advocate|ample|adage|exploit", "abate|advocate|exploit"},
         {"v", "The storm _____d overnight.", "abate|abet|deplete|abhor|wane", "abate|deplete|wane"},
@@ -861,7 +868,9 @@ TEST(WordBankChecks, GrammarJudgeTellsWhichWordsFitABlank)
     for (const auto& c : cases)
         input += QByteArray(c.part) + '|' + c.line + '|' + c.words + '\n';
     std::string failure;
-    const QStringList answers = run_order_tool({QStringLiteral("fits")}, input, failure).split(QLatin1Char('\n'));
+    const QStringList answers =
+        run_order_tool({QStringLiteral("fits"), QStringLiteral("--bank"), shipped_bank}, input, failure)
+            .split(QLatin1Char('\n'));
     ASSERT_TRUE(failure.empty()) << failure;
     ASSERT_GE(answers.size(), qsizetype(std::size(cases)));
     for (size_t i = 0; i < std::size(cases); ++i)

@@ -15,6 +15,10 @@ import re
 # pointers use.
 PARTS = {"n": ("noun", "n"), "v": ("verb", "v"), "adj": ("adj", "a"), "adv": ("adv", "r")}
 
+# The synset type that opens the lexical part of a sense key ("abate%2:30:00::"):
+# 5 is an adjective satellite, an adjective all the same.
+SENSE_KEY_PARTS = {"1": "n", "2": "v", "3": "adj", "4": "adv", "5": "adj"}
+
 # WordNet's rules of inflection (its "morphy" detachments), per part of speech.
 DETACHMENTS = {
     "n": [("s", ""), ("ses", "s"), ("xes", "x"), ("zes", "z"), ("ches", "ch"), ("shes", "sh"), ("men", "man"),
@@ -63,7 +67,7 @@ class Lexicon:
             self.exceptions[part] = self._read_exceptions(os.path.join(wordnet_folder, name + ".exc"))
             with open(os.path.join(wordnet_folder, "data." + name), "rb") as f:
                 self.data[part] = f.read()
-        self.tag_counts = self._read_tag_counts(os.path.join(wordnet_folder, "cntlist.rev"))
+        self.tag_counts, self.tagged_parts = self._read_tag_counts(os.path.join(wordnet_folder, "cntlist.rev"))
         with open(word_list, encoding="utf-8") as f:
             self.listed = {line.strip().lower() for line in f if line.strip()}
         self._synsets, self._derived, self._explaining, self._inflected, self._bases = {}, {}, {}, {}, {}
@@ -96,12 +100,15 @@ class Lexicon:
 
     @classmethod
     def _read_tag_counts(cls, path):
-        """cntlist.rev: "lemma%lex_id sense_number tag_count": summed per lemma."""
-        counts = {}
+        """cntlist.rev: "lemma%sense_key sense_number tag_count": the counts
+        summed per lemma, and the parts of speech each lemma was met in."""
+        counts, parts = {}, {}
         for key, _, count in cls._fields(path):
-            lemma = key.split("%", 1)[0]
+            lemma, sense = key.split("%", 1)
             counts[lemma] = counts.get(lemma, 0) + int(count)
-        return counts
+            if int(count) > 0:
+                parts.setdefault(lemma, set()).add(SENSE_KEY_PARTS[sense[:1]])
+        return counts, parts
 
     # --- what a word is ---
 
@@ -109,6 +116,12 @@ class Lexicon:
         """Every part of speech WordNet gives the word ("n", "v", "adj", "adv")."""
         key = word.lower().replace(" ", "_")
         return {part for part in PARTS if key in self.index[part]}
+
+    def tagged_parts_of_speech(self, word):
+        """The parts of speech in which WordNet's tagged texts met the word at
+        least once: the ones a reader knows it in ("obstinate" is an adjective
+        there, never the verb WordNet also lists)."""
+        return set(self.tagged_parts.get(word.lower().replace(" ", "_"), ()))
 
     def frequency(self, word):
         """How often the word was met in WordNet's tagged texts, over all its

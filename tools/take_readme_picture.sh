@@ -26,7 +26,7 @@ xdotool key Return
 sleep 2
 xdotool key Return                                 # the orientation note
 sleep 1
-xdotool key Tab Down                               # Study Words, then Level One
+xdotool key Tab Down space                         # focus Study Words, then Level One, and choose it
 window=$(xdotool search --sync --name "Level One" | head -1)
 sleep 2
 

@@ -12,6 +12,8 @@ it), and no list may run in alphabetical order.
 
 The order is made from these features of each word, and nothing else:
   - the word itself and its part of speech in the bank;
+  - the other parts of speech in which WordNet's tagged texts met it
+    (cntlist.rev): with the bank's, the blanks a student would fill with it;
   - its group tags (near-synonym families);
   - the article before the blank and the letters after it on its Level Two
     line (the example sentence with the word blanked out);
@@ -23,38 +25,48 @@ The order is made from these features of each word, and nothing else:
     not use a word of its own block of ten).
 
 Method (make_order):
-  1. Lists. Each kind of word (its part of speech, and whether WordNet lets
-     it stand for a noun or a verb as well) is ranked from the more common
-     to the rarer word by the frequency figure, ties by a hash of the word,
-     never by the alphabet. The rankings are merged by fair share and dealt
-     into 42 lists of 20 in that order, so that every list holds each kind
-     in the bank's proportions and list 1 holds the most common words, list
-     42 the rarest. A word that would be the third of one group tag in a
-     list waits for the next list.
-  2. Openings. Each list opens with its four most common words that may
-     stand side by side. The opening depends on the list's words alone, so
-     the list before it can be arranged knowing its next four entries.
-  3. Arrangement. The other sixteen words of each list are arranged by a
-     local search (ListArrangement) until the list keeps every rule of its
-     twenty Level Two questions and two blocks of ten: no shared group tag in
-     a window or a block, no meaning that shows a word of its block, no
-     alphabetical neighbours side by side, no five entries in alphabetical
-     order, each answer rank 3 to 5 times (LIST_RULES), the shortest and the
-     longest choice the answer 2 to 6 times (4 where it can), and as few
-     questions as it can find that grammar alone decides. The search's random
-     choices are seeded by the list's words: the same input gives the same
-     order on every run.
+  1. Lists. Words are of three kinds (KINDS), by the blanks a student fills
+     with them: nouns (every word he knows as a noun), verbs (as a verb, not
+     a noun) and adjectives (the rest). Each kind is ranked from the more
+     common to the rarer word by the frequency figure, ties by a hash of the
+     word, never by the alphabet. Each list of 20 takes the next five nouns
+     and the next five verbs while they last (PER_LIST) and the next
+     adjectives fill it up, so list 1 holds the most common words of each
+     kind; the last lists, where the nouns or the verbs have run out, hold
+     more adjectives. Five to a list, because a question on a noun offers
+     another noun only when one stands within its next four entries. A word
+     that would be the third of one group tag in a list waits for the next
+     list.
+  2. Openings. Each list opens with its most common noun, verb and two
+     adjectives (PATTERN) that may stand side by side, or its most common
+     other words where a kind has none. The opening depends on the list's
+     words alone, so the list before it can be arranged knowing its next
+     four entries.
+  3. Arrangement. The other sixteen words of each list start interleaved by
+     kind as PATTERN repeats it (noun, verb, adjective, adjective), each
+     kind in frequency order, so that every noun and verb has another of its
+     kind four places on and every adjective one within three. A local
+     search (ListArrangement) then swaps them until the list keeps every
+     rule of its twenty Level Two questions and two blocks of ten: no shared
+     group tag in a window or a block, no meaning that shows a word of its
+     block, no alphabetical neighbours side by side, no five entries in
+     alphabetical order, each answer rank 3 to 5 times (LIST_RULES), the
+     shortest and the longest choice the answer 2 to 6 times (4 where it
+     can), and as few questions as it can find that grammar alone decides.
+     The search's random choices are seeded by the list's words: the same
+     input gives the same order on every run.
   4. The four extra entries close the bank, in frequency order.
 An edit that changes none of the features above moves nothing. One that
 changes a word's features rearranges at most its own list (and the list
-before it, when the edit changes an opening); one that changes a group tag or
-a word may also move words between lists.
+before it, when the edit changes an opening); one that changes a group tag,
+a word or the blanks it fills may also move words between lists.
 
   word_bank_order.py figures [--bank FILE]       the order's figures
   word_bank_order.py grammar-only [--bank FILE]  the questions grammar alone decides
   word_bank_order.py changed OLD NEW             the windows and blocks whose content differs
-  word_bank_order.py fits                        reads "part|blanked line|word..." lines and
-                                                 prints the words that fit each blank
+  word_bank_order.py fits [--bank FILE]          reads "part|blanked line|word..." lines and
+                                                 prints the words that fit each blank (a word
+                                                 of the bank fits in the part it is taught in)
 """
 
 import argparse
@@ -92,11 +104,23 @@ LIST_RULES = {
 # makes the shortest or longest choice the answer six times; the search aims
 # at four at most where it can, so that the bank stays near a fifth.
 AIM_SHORTEST_LONGEST = 4
-GRAMMAR_PER_LIST = 1       # questions of a list that grammar alone decides: few enough to stop searching
+GRAMMAR_PER_LIST = 0       # questions of a list that grammar alone decides: few enough to stop searching
 SEARCH_PATIENCE = 1500     # swaps a search tries without getting better before it stops
-SEARCH_ATTEMPTS = (4, 12)  # searches, each with its own seed: to find few enough, to keep every rule
+SEARCH_ATTEMPTS = (8, 12)  # searches, each with its own seed: to find few enough, to keep every rule
 
 OPENING = WINDOW - 1       # the words that open each list, fixed by its words alone
+
+# The kinds of word, by the blanks a student fills with them: a noun's
+# (whatever else he knows the word as), a verb's, and the rest: adjectives.
+KINDS = ("n", "v", "adj")
+# A question on a noun offers another choice of its grammar only when
+# another noun stands within its next four entries, so the nouns of a list
+# of twenty must stand at most four places apart: five to a list, and five
+# verbs. The adjectives fill the rest.
+PER_LIST = {"n": 5, "v": 5}
+# The kind wanted at each place of a list, repeating: each noun and verb has
+# another of its kind four places on, each adjective another within three.
+PATTERN = ("n", "v", "adj", "adj")
 
 # Figures the whole bank must reach.
 BANK_GOALS = {"rank": (0.12, 0.28), "shortest": 0.28, "longest": 0.28, "grammar": 42}
@@ -162,20 +186,31 @@ def starts_with_vowel_sound(word):
 
 
 class GrammarJudge:
-    """Whether a word fits a blank by its grammar alone: it can be the blank's
-    part of speech (any part of speech WordNet gives it counts), it agrees
+    """Whether a word fits a blank by its grammar alone, as a student who
+    knows the word sees it: it can be the blank's part of speech, it agrees
     with "a" or "an" right before the blank, and with the rest of a longer
-    word after the blank it makes a real word."""
+    word after the blank it makes a real word.
+
+    A student knows a word in the part of speech the bank teaches it in
+    (`bank_parts`), and in any other part of speech in which WordNet's tagged
+    texts met it (its tag count there, in cntlist.rev, is above 0): "advocate"
+    fits a verb's blank and a noun's, but not the verb "obstinate" nor the
+    noun "affluent", which WordNet lists and no text of its uses."""
 
     def __init__(self, lexicon, bank_parts=None):
         self.lexicon = lexicon
         self.bank_parts = bank_parts or {}
         self._parts = {}
 
-    def can_be(self, word, part):
+    def known_parts(self, word):
+        """The parts of speech a student knows the word in."""
         if word not in self._parts:
-            self._parts[word] = self.lexicon.parts_of_speech(word) | {self.bank_parts.get(word)}
-        return part in self._parts[word]
+            taught = self.bank_parts.get(word)
+            self._parts[word] = self.lexicon.tagged_parts_of_speech(word) | ({taught} if taught else set())
+        return self._parts[word]
+
+    def can_be(self, word, part):
+        return part in self.known_parts(word)
 
     def fits(self, word, part, blanks):
         if not self.can_be(word, part):
@@ -275,31 +310,36 @@ def commonness(lexicon):
 
 def deal_lists(items, key, kind):
     """The taught words dealt into lists of twenty, from the more common to
-    the rarer: each kind of word (`kind(item)`) is ranked by `key` and takes
-    its fair share of every list."""
-    ranked = {}
-    kinds = sorted({kind(i) for i in items})
-    for one in kinds:
-        words = sorted((i for i in items if kind(i) == one), key=key)
-        for n, item in enumerate(words):
-            ranked[item.word] = ((n + 0.5) / len(words), kinds.index(one))
-    queue = sorted(items, key=lambda i: ranked[i.word])
+    the rarer: each kind of word (`kind(item)`, one of KINDS) is ranked by
+    `key`; each list takes the next PER_LIST words of a kind while they last
+    and the next adjectives fill it up. A word that would be the third of
+    one group tag in a list waits for the next list."""
+    waiting = {one: sorted((i for i in items if kind(i) == one), key=key) for one in KINDS}
 
     def crowds(item, words):
         return any(sum(tag in w.groups for w in words) >= 2 for tag in item.groups)
+
+    def take(one, until, chosen):
+        """Adds the next words of a kind to `chosen` until it holds `until`."""
+        left = []
+        for item in waiting[one]:
+            (chosen if len(chosen) < min(until, LIST_SIZE) and not crowds(item, chosen) else left).append(item)
+        waiting[one] = left
+
     lists = []
     for _ in range(len(items) // LIST_SIZE):
-        chosen, waiting = [], []
-        for item in queue:
-            (waiting if len(chosen) == LIST_SIZE or crowds(item, chosen) else chosen).append(item)
+        chosen = []
+        for one in KINDS:
+            take(one, len(chosen) + PER_LIST.get(one, LIST_SIZE), chosen)
+        for one in KINDS:  # room left where the adjectives ran out or wait: any kind
+            take(one, LIST_SIZE, chosen)
         lists.append(chosen)
-        queue = waiting
     # A word still waiting at the end changes places with the rarest word of
-    # its part of speech, in the nearest list before, that can stand in the last.
-    for item in queue:
+    # its kind, in the nearest list before, that can stand in the last.
+    for item in sorted((i for one in KINDS for i in waiting[one]), key=key):
         last = lists[-1]
         for words in reversed(lists[:-1]):
-            swap = next((w for w in reversed(words) if w.part == item.part and not crowds(w, last)
+            swap = next((w for w in reversed(words) if kind(w) == kind(item) and not crowds(w, last)
                          and not crowds(item, [o for o in words if o is not w])), None)
             if swap:
                 words[words.index(swap)] = item
@@ -307,21 +347,39 @@ def deal_lists(items, key, kind):
                 break
         else:
             raise ValueError(f"{item.word} finds no word list")
-    return lists
+    return [sorted(words, key=key) for words in lists]
 
 
-def opening(words, may_share_block, neighbours):
-    """The list's words with the four that open it first: its most common
-    words, in that order, each one that may stand beside the others (no
-    shared group tag, no word of one in the other's meaning, not neighbours
-    in alphabetical order). Fixed by the list's words alone, the opening lets
-    the list before it be arranged without regard to the rest of this list."""
+def opening(words, kind, may_share_block, neighbours):
+    """The list's words (most common first) with the four that open it
+    first: its most common noun, verb and two adjectives, as PATTERN places
+    them, each one that may stand beside the others (no shared group tag, no
+    word of one in the other's meaning, not neighbours in alphabetical
+    order); where a list has no word of a kind left that may, its most
+    common word of any kind. Fixed by the list's words alone, the opening
+    lets the list before it be arranged without regard to the rest of this
+    list."""
     chosen = []
-    for word in words:
-        if len(chosen) < OPENING and all(may_share_block(word, c) for c in chosen) \
-                and not (chosen and (chosen[-1].word, word.word) in neighbours):
-            chosen.append(word)
+    for wanted in PATTERN[:OPENING]:
+        for word in [w for w in words if kind(w) == wanted] + words:
+            if word not in chosen and all(may_share_block(word, c) for c in chosen) \
+                    and not (chosen and (chosen[-1].word, word.word) in neighbours):
+                chosen.append(word)
+                break
     return chosen + [w for w in words if w not in chosen]
+
+
+def interleaved(words, kind):
+    """The list's words, its opening in place, and each further place given
+    the most common word left of the kind PATTERN wants there (or, where
+    that kind has run out, an adjective, a verb or a noun, in that order):
+    where the search starts from."""
+    left = {one: [w for w in words[OPENING:] if kind(w) == one] for one in KINDS}
+    order = words[:OPENING]
+    for place in range(OPENING, len(words)):
+        wanted = PATTERN[place % len(PATTERN)]
+        order.append(next(left[one] for one in (wanted, "adj", "v", "n") if left[one]).pop(0))
+    return order
 
 
 class ListArrangement:
@@ -330,7 +388,7 @@ class ListArrangement:
     of LIST_RULES and as few of its questions as can be are decided by
     grammar alone.
 
-    A local search: it starts from the words in frequency order and swaps two
+    A local search: it starts from the words in the order given and swaps two
     places at a time, keeping a swap that breaks fewer rules (and, now and
     then, one that breaks more, so as not to stick), until no rule is broken
     or it has long found nothing better. Its random choices come from a
@@ -463,16 +521,15 @@ def make_order(items, extra_count, lexicon, judge):
         return sharing[a.word, b.word]
 
     def kind(item):
-        # Its part of speech, and whether WordNet lets it stand for a noun or
-        # a verb as well: such a word can give a question on a noun or a verb
-        # a choice of its grammar, and the rarer words have few of them.
-        return item.part, bool(lexicon.parts_of_speech(item.word) - {item.part, "adj", "adv"})
+        parts = judge.known_parts(item.word)
+        return "n" if "n" in parts else "v" if "v" in parts else "adj"
 
-    lists = [opening(words, may_share_block, neighbours) for words in deal_lists(taught, key, kind)]
+    lists = [opening(words, kind, may_share_block, neighbours) for words in deal_lists(taught, key, kind)]
     order = []
     for n, words in enumerate(lists):
         following = lists[n + 1] if n + 1 < len(lists) else extras
-        arranged, totals = ListArrangement(words, following, fits, may_share_block, neighbours).arranged()
+        arranged, totals = ListArrangement(interleaved(words, kind), following, fits, may_share_block,
+                                           neighbours).arranged()
         if ListArrangement.outside(totals):
             raise ValueError("no arrangement keeps the rules for the list of " + ", ".join(i.word for i in words))
         order += arranged
@@ -558,27 +615,25 @@ def main():
     parser.add_argument("--wordnet", default="/usr/share/wordnet")
     parser.add_argument("--word-list", default="/usr/share/dict/american-english")
     commands = parser.add_subparsers(dest="command", required=True)
-    for name in ("figures", "grammar-only"):
+    for name in ("figures", "grammar-only", "fits"):
         command = commands.add_parser(name)
         command.add_argument("--bank", default=os.path.join(os.path.dirname(HERE), "data", "all_vocabulary_a.txt"))
     command = commands.add_parser("changed")
     command.add_argument("old")
     command.add_argument("new")
-    commands.add_parser("fits")
     args = parser.parse_args()
 
     if args.command == "changed":
         changed(read_bank(args.old), read_bank(args.new))
         return 0
     lexicon = Lexicon(args.wordnet, args.word_list)
+    items = read_bank(args.bank)
+    judge = GrammarJudge(lexicon, {i.word: i.part for i in items})
     if args.command == "fits":
-        judge = GrammarJudge(lexicon)
         for line in sys.stdin:
             part, question, *words = line.rstrip("\n").split("|")
             print("|".join(w for w in words if judge.fits(w, part, blanks_of(question))))
         return 0
-    items = read_bank(args.bank)
-    judge = GrammarJudge(lexicon, {i.word: i.part for i in items})
     if args.command == "grammar-only":
         figures = bank_figures(items, judge)
         for w in figures["grammar"]:
