@@ -44,9 +44,10 @@ sys.dont_write_bytecode = True  # the tools run from the source tree, which they
 import word_bank_order  # noqa: E402
 from english_lexicon import Lexicon  # noqa: E402
 
-BANK_RECORDS = 844
-TAUGHT_WORDS = 840
-LIST_SIZE = 20
+# The bank's shape is the order's: one place says it.
+BANK_RECORDS = word_bank_order.BANK_RECORDS
+TAUGHT_WORDS = word_bank_order.TAUGHT_WORDS
+LIST_SIZE = word_bank_order.LIST_SIZE
 MAX_MEANING = 40
 LETTERS = "ABCDE"
 POS_FILES = {"n": "noun", "v": "verb", "adj": "adj"}
